@@ -134,10 +134,13 @@ use_prefix() {
 start_wine() {
     stop_wine
     wineserver -p &>/dev/null </dev/null
-    # Wine closes a desktop that has no program on it, so an idle command prompt stays there.
-    # shellcheck disable=SC2034  # only has to stay open
-    exec {idle_input}> >(exec wine cmd &>/dev/null)
-    quietly "Wine does not start" wineboot
+    # The first window, here that of rundll32, opens Wine's desktop. It closes again when no
+    # program is left on it, so the command prompt stays, waiting for input that never comes.
+    local never=$WINEPREFIX/never
+    [[ -p $never ]] || mkfifo "$never"
+    read -r -t 120 _ < <(
+        exec wine cmd /c 'start /wait rundll32 & echo ready & pause >nul' <>"$never" 2>/dev/null
+    ) || fail "Wine does not start"
 }
 
 # use_chinese_locale: gives prefixes started from now on the ANSI code page 936.
