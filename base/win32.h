@@ -5,6 +5,7 @@
 // clang-format off
 #include <windows.h>
 #include <objbase.h>
+#include <oleauto.h>
 #include <commctrl.h>
 #include <shellapi.h>
 #include <imm.h>
