@@ -1,0 +1,4 @@
+#pragma once
+
+// Starts the engine and prepares what the controls share. Called once, before any window exists.
+void Ex_Startup();

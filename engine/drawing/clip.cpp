@@ -1,0 +1,23 @@
+#include "engine/drawing/clip.h"
+
+RectF Ex_VisibleClipBounds(const Gdiplus::Graphics& graphics) {
+    Gdiplus::RectF bounds;
+    graphics.GetVisibleClipBounds(&bounds);
+    return FromGdiplus(bounds);
+}
+
+std::unique_ptr<Gdiplus::Region> Ex_RegionFromHrgn(HRGN region) {
+    return std::make_unique<Gdiplus::Region>(region);
+}
+
+std::vector<RectF> Ex_RegionRects(const Gdiplus::Region& region) {
+    const Gdiplus::Matrix identity;
+    std::vector<Gdiplus::RectF> scans(region.GetRegionScansCount(&identity));
+    INT count = 0;
+    if (scans.empty() || region.GetRegionScans(&identity, scans.data(), &count) != Gdiplus::Ok) {
+        return {};
+    }
+    std::vector<RectF> rects(scans.size());
+    std::ranges::transform(scans, rects.begin(), FromGdiplus);
+    return rects;
+}

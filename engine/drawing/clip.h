@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/win32.h"
+#include "engine/drawing/geometry.h"
+
+inline void Ex_SetClipRect(Gdiplus::Graphics& graphics, const RectF& rect,
+                           Gdiplus::CombineMode mode = Gdiplus::CombineModeReplace) {
+    graphics.SetClip(rect, mode);
+}
+
+inline void Ex_SetClipRegion(Gdiplus::Graphics& graphics, const Gdiplus::Region& region,
+                             Gdiplus::CombineMode mode = Gdiplus::CombineModeReplace) {
+    graphics.SetClip(&region, mode);
+}
+
+inline void Ex_SetClipPath(Gdiplus::Graphics& graphics, const Gdiplus::GraphicsPath& path,
+                           Gdiplus::CombineMode mode = Gdiplus::CombineModeReplace) {
+    graphics.SetClip(&path, mode);
+}
+
+inline void Ex_ResetClip(Gdiplus::Graphics& graphics) {
+    graphics.ResetClip();
+}
+
+RectF Ex_VisibleClipBounds(const Gdiplus::Graphics& graphics);
+
+// A copy: the GDI region stays the caller's.
+std::unique_ptr<Gdiplus::Region> Ex_RegionFromHrgn(HRGN region);
+
+// The rectangles that the region is made of, from the top down.
+std::vector<RectF> Ex_RegionRects(const Gdiplus::Region& region);

@@ -1,0 +1,230 @@
+#include "engine/drawing/image.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "base/handles.h"
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// {6AEDBD6D-3FB5-418A-83A6-7F45229DC872}
+constexpr GUID kFrameDimensionTime{
+    0x6AEDBD6D, 0x3FB5, 0x418A, {0x83, 0xA6, 0x7F, 0x45, 0x22, 0x9D, 0xC8, 0x72}};
+
+template <class Object>
+std::unique_ptr<Object> NullIfFailed(std::unique_ptr<Object> object) {
+    if (object && object->GetLastStatus() != Gdiplus::Ok) object.reset();
+    return object;
+}
+
+// The stream owns its memory.
+UniqueCom<IStream> StreamOver(ByteView head, ByteView rest) {
+    IStream* created = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &created))) return nullptr;
+    UniqueCom<IStream> stream(created);
+
+    for (const ByteView part : {head, rest}) {
+        if (part.empty()) continue;
+        if (FAILED(stream->Write(part.data(), static_cast<ULONG>(part.size()), nullptr))) return {};
+    }
+    stream->Seek({}, STREAM_SEEK_SET, nullptr);
+    return stream;
+}
+
+// Null for full opacity, which needs no attributes.
+std::unique_ptr<Gdiplus::ImageAttributes> Translucency(int alpha) {
+    if (alpha < 0 || alpha >= kOpaque) return nullptr;
+
+    const Gdiplus::ColorMatrix matrix{{{1, 0, 0, 0, 0},
+                                       {0, 1, 0, 0, 0},
+                                       {0, 0, 1, 0, 0},
+                                       {0, 0, 0, ToFloat(alpha) / kOpaque, 0},
+                                       {0, 0, 0, 0, 1}}};
+    auto attributes = std::make_unique<Gdiplus::ImageAttributes>();
+    attributes->SetColorMatrix(&matrix, Gdiplus::ColorMatrixFlagsDefault,
+                               Gdiplus::ColorAdjustTypeBitmap);
+    return attributes;
+}
+
+// One of the three columns or rows of a nine-grid.
+struct Band {
+    float start;
+    float length;
+};
+
+std::array<Band, 3> SplitInThree(float start, float length, float before, float after) {
+    return {{{start, before},
+             {start + before, length - before - after},
+             {start + length - after, after}}};
+}
+
+RectI Cell(Band column, Band row) {
+    return Trunc({column.start, row.start, column.length, row.length});
+}
+
+}  // namespace
+
+BitmapPtr NewBitmap(Size size) {
+    if (size.width <= 0 || size.height <= 0) return nullptr;
+    return NullIfFailed(
+        std::make_unique<Gdiplus::Bitmap>(size.width, size.height, PixelFormat32bppARGB));
+}
+
+void UseSmoothDrawing(Gdiplus::Graphics& graphics) {
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
+}
+
+ImagePtr DecodeImage(ByteView bytes, bool prependPngSignature) {
+    if (bytes.empty()) return nullptr;
+    const auto stream = StreamOver(prependPngSignature ? kPngSignature : ByteView(), bytes);
+    if (!stream) return nullptr;
+    // The image holds a reference to the stream, from which it reads later frames.
+    return NullIfFailed(std::make_unique<Gdiplus::Image>(stream.get()));
+}
+
+BitmapPtr Ex_ImageFromBytes(ByteView bytes, bool prependPngSignature) {
+    const ImagePtr decoded = DecodeImage(bytes, prependPngSignature);
+    const Size size = ImageSize(decoded.get());
+    BitmapPtr bitmap = NewBitmap(size);
+    if (!bitmap) return nullptr;
+
+    Gdiplus::Graphics graphics(bitmap.get());
+    Ex_DrawImageRect(graphics, decoded.get(), AtOrigin(size));
+    return bitmap;
+}
+
+BitmapPtr EmbeddedPicture(int resourceId) {
+    return Ex_ImageFromBytes(ResourceBytes(resourceId));
+}
+
+BitmapPtr Ex_CloneBitmapArea(Gdiplus::Bitmap* bitmap, const RectF& area) {
+    if (!bitmap) return nullptr;
+    return BitmapPtr(bitmap->Clone(Gdiplus::RectF(area), bitmap->GetPixelFormat()));
+}
+
+int Ex_ImageWidth(Gdiplus::Image* image) {
+    return image ? static_cast<int>(image->GetWidth()) : 0;
+}
+
+int Ex_ImageHeight(Gdiplus::Image* image) {
+    return image ? static_cast<int>(image->GetHeight()) : 0;
+}
+
+Size ImageSize(Gdiplus::Image* image) {
+    return {Ex_ImageWidth(image), Ex_ImageHeight(image)};
+}
+
+Argb Ex_GetPixel(Gdiplus::Bitmap* bitmap, Point point) {
+    Gdiplus::Color color;
+    if (!bitmap || bitmap->GetPixel(point.x, point.y, &color) != Gdiplus::Ok) return {};
+    return {color.GetValue()};
+}
+
+COLORREF Ex_AverageColor(Gdiplus::Bitmap* bitmap) {
+    const Size size = ImageSize(bitmap);
+    const Gdiplus::Rect whole(0, 0, size.width, size.height);
+    Gdiplus::BitmapData data{};
+    if (whole.IsEmptyArea() || bitmap->LockBits(&whole, Gdiplus::ImageLockModeRead,
+                                                PixelFormat32bppPARGB, &data) != Gdiplus::Ok) {
+        return 0;
+    }
+
+    std::int64_t red = 0;
+    std::int64_t green = 0;
+    std::int64_t blue = 0;
+    const auto* row = static_cast<const std::byte*>(data.Scan0);
+    for (int y = 0; y < size.height; ++y, row += data.Stride) {
+        for (const RGBQUAD& pixel : std::span(reinterpret_cast<const RGBQUAD*>(row), data.Width)) {
+            red += pixel.rgbRed;
+            green += pixel.rgbGreen;
+            blue += pixel.rgbBlue;
+        }
+    }
+    bitmap->UnlockBits(&data);
+
+    const std::int64_t count = std::int64_t{size.width} * size.height;
+    return RGB(red / count, green / count, blue / count);
+}
+
+int Ex_FrameCount(Gdiplus::Image* image) {
+    return image ? static_cast<int>(image->GetFrameCount(&kFrameDimensionTime)) : 0;
+}
+
+bool Ex_SelectFrame(Gdiplus::Image* image, int index) {
+    return image &&
+           image->SelectActiveFrame(&kFrameDimensionTime, static_cast<UINT>(index)) == Gdiplus::Ok;
+}
+
+std::vector<int> Ex_ReadFrameDelays(Gdiplus::Image* image) {
+    const UINT size = image ? image->GetPropertyItemSize(PropertyTagFrameDelay) : 0;
+    if (size == 0) return {};
+
+    // The first record is the item; its value lies in the room behind it.
+    std::vector<Gdiplus::PropertyItem> room(size / sizeof(Gdiplus::PropertyItem) + 1);
+    if (image->GetPropertyItem(PropertyTagFrameDelay, size, room.data()) != Gdiplus::Ok) return {};
+
+    const Gdiplus::PropertyItem& item = room.front();
+    const bool holdsLongs = item.type == PropertyTagTypeLong || item.type == PropertyTagTypeSLONG;
+    if (!holdsLongs || !item.value) return {};
+    const auto* delays = static_cast<const int*>(item.value);
+    return {delays, delays + item.length / sizeof(int)};
+}
+
+void Ex_DrawImageRect(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target) {
+    graphics.DrawImage(image, target);
+}
+
+void Ex_DrawImagePart(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+                      const RectF& source, const Gdiplus::ImageAttributes* attributes) {
+    graphics.DrawImage(image, target, source.x, source.y, source.width, source.height,
+                       Gdiplus::UnitPixel, attributes);
+}
+
+void Ex_DrawImageAlpha(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+                       int alpha) {
+    const auto attributes = Translucency(alpha);
+    if (!attributes) return Ex_DrawImageRect(graphics, image, target);
+    Ex_DrawImagePart(graphics, image, target, {0, 0, target.width, target.height},
+                     attributes.get());
+}
+
+void Ex_DrawImageAt(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+                    Anchor anchor) {
+    RectI place{Trunc(target.x), Trunc(target.y), Ex_ImageWidth(image), Ex_ImageHeight(image)};
+    if (anchor == Anchor::Centre) {
+        place.x = Round(target.x + (target.width - ToFloat(place.width)) / 2);
+        place.y = Round(target.y + (target.height - ToFloat(place.height)) / 2);
+    }
+    Ex_DrawImageRect(graphics, image, place);
+}
+
+void Ex_DrawNineGrid(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+                     const RectF& centre, int alpha) {
+    if (!image) return;
+
+    const RectF whole = AtOrigin(ImageSize(image));
+    const float right = whole.width - centre.Right();
+    const float bottom = whole.height - centre.Bottom();
+    const auto sourceColumns = SplitInThree(0, whole.width, centre.x, right);
+    const auto sourceRows = SplitInThree(0, whole.height, centre.y, bottom);
+    const auto columns = SplitInThree(target.x, target.width, centre.x, right);
+    const auto rows = SplitInThree(target.y, target.height, centre.y, bottom);
+
+    const auto attributes = Translucency(alpha);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            Ex_DrawImagePart(graphics, image, Cell(columns[column], rows[row]),
+                             Cell(sourceColumns[column], sourceRows[row]), attributes.get());
+        }
+    }
+}
+
+void DrawSkin(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+              const RECT& margins) {
+    if (IsRectEmpty(&margins)) return Ex_DrawImageAt(graphics, image, target);
+    Ex_DrawNineGrid(graphics, image, target, Ex_RectToXywh(margins));
+}

@@ -1,0 +1,72 @@
+// Wherever an image is passed by pointer it may be null: it then has no size and draws nothing.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/win32.h"
+#include "engine/drawing/color.h"
+#include "engine/drawing/geometry.h"
+
+using ImagePtr = std::unique_ptr<Gdiplus::Image>;
+using BitmapPtr = std::unique_ptr<Gdiplus::Bitmap>;
+
+// A transparent 32-bit ARGB bitmap; null for a size without pixels.
+BitmapPtr NewBitmap(Size size);
+
+// Sets anti-aliased shapes and grid-fitted anti-aliased text, as all of the engine draws.
+void UseSmoothDrawing(Gdiplus::Graphics& graphics);
+
+// The image of a file held in memory, with all its frames; null when it does not decode.
+ImagePtr DecodeImage(ByteView bytes, bool prependPngSignature = false);
+
+// The same as a plain 32-bit ARGB bitmap, of the first frame.
+BitmapPtr Ex_ImageFromBytes(ByteView bytes, bool prependPngSignature = false);
+
+// A picture built into the program, by its id in resources/resource_ids.h.
+BitmapPtr EmbeddedPicture(int resourceId);
+
+BitmapPtr Ex_CloneBitmapArea(Gdiplus::Bitmap* bitmap, const RectF& area);
+
+int Ex_ImageWidth(Gdiplus::Image* image);
+int Ex_ImageHeight(Gdiplus::Image* image);
+Size ImageSize(Gdiplus::Image* image);
+
+// Zero for a pixel that cannot be read.
+Argb Ex_GetPixel(Gdiplus::Bitmap* bitmap, Point point);
+
+// The mean of all pixels, taken over black.
+COLORREF Ex_AverageColor(Gdiplus::Bitmap* bitmap);
+
+// The frames of an animation; `index` counts from 0 and delays are hundredths of a second.
+int Ex_FrameCount(Gdiplus::Image* image);
+bool Ex_SelectFrame(Gdiplus::Image* image, int index);
+std::vector<int> Ex_ReadFrameDelays(Gdiplus::Image* image);
+
+// Stretches the whole image over the target.
+void Ex_DrawImageRect(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target);
+
+// Stretches a part of the image over the target.
+void Ex_DrawImagePart(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+                      const RectF& source, const Gdiplus::ImageAttributes* attributes = nullptr);
+
+// Draws an image of the target's size with an overall opacity.
+void Ex_DrawImageAlpha(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+                       int alpha);
+
+enum class Anchor { TopLeft, Centre };
+
+// Draws the image at its own size.
+void Ex_DrawImageAt(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+                    Anchor anchor = Anchor::TopLeft);
+
+// Stretches the `centre` of the image both ways, what lies beside it one way, and no corner.
+void Ex_DrawNineGrid(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+                     const RectF& centre, int alpha = kOpaque);
+
+// The nine-grid around the centre rectangle `margins`; when that is empty, the image as it is.
+void DrawSkin(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+              const RECT& margins);
+
+enum class ImageFit { Natural, Stretched, Centred, NineGrid };
