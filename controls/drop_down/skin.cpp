@@ -1,0 +1,34 @@
+#include "controls/drop_down/skin.h"
+
+#include "engine/drawing/image.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+BitmapPtr CropHalf(Gdiplus::Bitmap* picture, bool right) {
+    const int width = Ex_ImageWidth(picture) / 2;
+    return Ex_CloneBitmapArea(picture, RectI{right ? width : 0, 0, width, Ex_ImageHeight(picture)});
+}
+
+}  // namespace
+
+Gdiplus::Bitmap* Ex_ComboxFrameImage() {
+    static const BitmapPtr picture = EmbeddedPicture(IDR_COMBOX_FRAME);
+    return picture.get();
+}
+
+Gdiplus::Bitmap* Ex_ComboxArrowImage() {
+    static const BitmapPtr picture = EmbeddedPicture(IDR_COMBOX_ARROW);
+    return picture.get();
+}
+
+void DrawFrameCell(Gdiplus::Graphics& graphics, FrameCell cell, const RectF& target, int alpha,
+                   const RectF& centre) {
+    const BitmapPtr frame = CropHalf(Ex_ComboxFrameImage(), cell == FrameCell::Hot);
+    Ex_DrawNineGrid(graphics, frame.get(), target, centre, alpha);
+}
+
+void DrawArrowCell(Gdiplus::Graphics& graphics, ArrowCell cell, const RectF& target) {
+    const BitmapPtr arrow = CropHalf(Ex_ComboxArrowImage(), cell == ArrowCell::Up);
+    Ex_DrawImageAt(graphics, arrow.get(), target, Anchor::Centre);
+}
