@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/drawing/font.h"
+#include "engine/drawing/string_format.h"
+#include "engine/drawing/text.h"
+#include "engine/tree/element.h"
+
+struct GroupBoxOptions {
+    std::string_view caption;
+    Argb textColor = kDefaultTextColor;
+    FontOptions font;
+    Glow textEffect = Glow::None;
+    Argb effectColor;
+    Gdiplus::StringAlignment alignment = Gdiplus::StringAlignmentNear;
+    Argb backColor;  // none: the inside is not filled
+    Argb borderColor = Black(80);
+    std::optional<bool> rounded;  // absent: like the frame of the window that is the parent
+    bool visible = true;
+};
+
+// A frame around a group of controls, with a caption set into its top edge. It takes no input.
+class Ex_GroupBox : public Ex_Element {
+public:
+    Ex_Element* Create(ElementParent where, const RectI& bounds,
+                       const GroupBoxOptions& options = {});
+
+    // The same caption again is not repainted.
+    std::string Caption() const;
+    void Caption(std::string_view value);
+    const std::wstring& CaptionW() const { return caption; }
+    void CaptionW(std::wstring value);
+
+    Argb TextColor() const { return textColor; }
+    void TextColor(Argb value) { SetAndUpdate(textColor, value); }
+    Argb BackColor() const { return backColor; }
+    void BackColor(Argb value) { SetAndUpdate(backColor, value); }
+    Argb BorderColor() const { return borderColor; }
+    void BorderColor(Argb value) { SetAndUpdate(borderColor, value); }
+    Gdiplus::StringAlignment Alignment() const { return alignment; }
+    void Alignment(Gdiplus::StringAlignment value) { SetAndUpdate(alignment, value); }
+
+protected:
+    LRESULT ElementProc(const Message& message) override;
+    void Measure();
+    void Paint();
+
+private:
+    void FillInside(Gdiplus::Graphics& canvas, const RectI& frame) const;
+    void DrawFrame(Gdiplus::Graphics& canvas, const RectI& frame, const RectI& gap) const;
+    void OnDestroy();
+
+    std::wstring caption;
+    Gdiplus::StringAlignment alignment = Gdiplus::StringAlignmentNear;
+    ElementFont font;
+    Argb textColor;
+    Ex_StringFormat stringFormat;
+    Glow textEffect = Glow::None;
+    Argb effectColor;
+    Argb backColor;
+    Argb borderColor;
+    bool rounded = false;
+    int captionWidth = 0;
+    int captionHeight = 0;
+};
