@@ -1,0 +1,160 @@
+#include "app/runtime/loaded_window.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+UnitWindowOptions WindowOptions(const WindowDefinition& definition,
+                                const LoadedWindowOptions& options) {
+    UnitWindowOptions window = {.title = definition.caption,
+                                .style = WS_POPUP | WS_SYSMENU,
+                                .parent = options.owner,
+                                .position = definition.position,
+                                .size = definition.size};
+    if (!options.isDialog) {
+        window.style |= WS_MINIMIZEBOX;
+        // A window that has an owner gets a taskbar button only by asking for it.
+        window.extendedStyle |= WS_EX_APPWINDOW;
+    }
+    return window;
+}
+
+template <class Units>
+auto* FindIn(const Units& units, typename Units::key_type definition) {
+    const auto entry = units.find(definition);
+    return entry == units.end() ? nullptr : entry->second.get();
+}
+
+RECT BoundsOf(HWND window) {
+    RECT bounds = {};
+    GetWindowRect(window, &bounds);
+    return bounds;
+}
+
+void MoveTo(HWND window, int left, int top) {
+    const RECT bounds = BoundsOf(window);
+    if (bounds.left == left && bounds.top == top) return;
+    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void RestoreAndCentre(HWND window) {
+    // A window that was minimised while maximised comes back maximised, and takes a second step.
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    if (IsZoomed(window)) ShowWindow(window, SW_RESTORE);
+
+    const RECT bounds = BoundsOf(window);
+    MoveTo(window, (GetSystemMetrics(SM_CXSCREEN) - (bounds.right - bounds.left)) / 2,
+           (GetSystemMetrics(SM_CYSCREEN) - (bounds.bottom - bounds.top)) / 2);
+}
+
+}  // namespace
+
+LoadedWindow::LoadedWindow(const WindowDefinition& itsDefinition, LoadedWindowOptions itsOptions)
+    : Unit(WindowOptions(itsDefinition, itsOptions)),
+      definition(itsDefinition),
+      options(std::move(itsOptions)) {
+    lifetime.Begin();
+    for (const TimerDefinition* timer : definition.timers) {
+        timers[timer] = std::make_unique<TimerUnit>(*timer, Handle());
+    }
+    for (const TrayIconDefinition* icon : definition.trayIcons) {
+        trayIcons[icon] = std::make_unique<TrayIconUnit>(*icon, Handle());
+    }
+    DisableOtherWindows(true);
+}
+
+bool LoadedWindow::IsComplete() const {
+    const auto exists = [](const auto& entry) { return entry.second->Handle() != nullptr; };
+    return Handle() && std::ranges::all_of(timers, exists) &&
+           std::ranges::all_of(trayIcons, exists);
+}
+
+TimerUnit* LoadedWindow::Find(const TimerDefinition& timer) const {
+    return FindIn(timers, &timer);
+}
+
+TrayIconUnit* LoadedWindow::Find(const TrayIconDefinition& icon) const {
+    return FindIn(trayIcons, &icon);
+}
+
+int LoadedWindow::X() const {
+    return BoundsOf(Handle()).left;
+}
+
+void LoadedWindow::X(int left) {
+    MoveTo(Handle(), left, Y());
+}
+
+int LoadedWindow::Y() const {
+    return BoundsOf(Handle()).top;
+}
+
+void LoadedWindow::Y(int top) {
+    MoveTo(Handle(), X(), top);
+}
+
+bool LoadedWindow::Shown() const {
+    return IsWindowVisible(Handle()) != FALSE;
+}
+
+void LoadedWindow::Shown(bool show) {
+    ShowWindow(Handle(), show ? SW_SHOW : SW_HIDE);
+}
+
+void LoadedWindow::Place(Placement value) {
+    placement = value;
+    if (!Shown()) return;
+    switch (value) {
+        case Placement::Normal: ShowWindow(Handle(), SW_SHOWNORMAL); break;
+        case Placement::Centred: RestoreAndCentre(Handle()); break;
+        case Placement::Minimized: ShowWindow(Handle(), SW_MINIMIZE); break;
+        case Placement::Maximized: ShowWindow(Handle(), SW_MAXIMIZE); break;
+    }
+}
+
+void LoadedWindow::Close() {
+    // A closing effect lets messages through, and one of them may ask again.
+    if (destroying || std::exchange(closing, true)) return;
+
+    const auto alive = Watch();
+    SendMessageW(Handle(), WM_CLOSE, 0, 0);
+    if (alive) Destroy();
+}
+
+void LoadedWindow::Destroy() {
+    if (destroying) return;
+    DisableOtherWindows(false);
+    DestroyWindow(Handle());
+}
+
+void LoadedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SHOWWINDOW:
+            // With a reason in lParam, the window merely follows its owner being minimised.
+            if (lParam == 0) DisableOtherWindows(wParam != FALSE);
+            break;
+        case WM_CLOSE: DisableOtherWindows(false); break;
+        case WM_DESTROY: OnDestroy(); break;
+        default:
+            if (message != TrayIconUnit::TaskbarCreatedMessage()) break;
+            for (const auto& [_, icon] : trayIcons) icon->OnTaskbarCreated();
+    }
+}
+
+void LoadedWindow::OnDestroy() {
+    if (std::exchange(destroying, true)) return;
+
+    DisableOtherWindows(false);
+    Raise(definition.WindowDestroying);
+    Abandon();
+    Raise(options.onDestroyed);
+}
+
+void LoadedWindow::DisableOtherWindows(bool disable) {
+    if (!disable) {
+        otherWindows.reset();
+    } else if (options.isDialog && !otherWindows) {
+        otherWindows = std::make_unique<DisabledWindows>(Handle());
+    }
+}

@@ -1,0 +1,75 @@
+#include "app/runtime/tray_icon_unit.h"
+
+#include <iterator>
+#include <utility>
+
+#include "base/code_page.h"
+#include "base/lifetime.h"
+#include "base/system_function.h"
+
+namespace {
+
+constexpr UINT kCallbackMessage = 0x8064;
+
+POINT CursorPosition() {
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    return cursor;
+}
+
+}  // namespace
+
+TrayIconUnit::TrayIconUnit(const TrayIconDefinition& itsDefinition, HWND parent)
+    : Unit({.title = itsDefinition.name, .style = WS_CHILD, .parent = parent}),
+      definition(itsDefinition),
+      icon(LoadSmallIcon(itsDefinition.iconResource)) {
+    // A program that runs elevated would not hear the taskbar otherwise.
+    ChangeWindowMessageFilterEx(parent, TaskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
+}
+
+TrayIconUnit::~TrayIconUnit() {
+    Shown(false);
+}
+
+void TrayIconUnit::Shown(bool show) {
+    const bool wasShown = std::exchange(shown, show);
+    if (show) {
+        if (!wasShown || !Notify(NIM_MODIFY)) Notify(NIM_ADD);
+    } else if (wasShown) {
+        Notify(NIM_DELETE);
+    }
+}
+
+UINT TrayIconUnit::TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+void TrayIconUnit::OnTaskbarCreated() const {
+    if (shown) Notify(NIM_ADD);
+}
+
+void TrayIconUnit::OnMessage(UINT message, WPARAM, LPARAM lParam) {
+    if (message != kCallbackMessage) return;
+    switch (lParam) {
+        case WM_LBUTTONUP: return Raise(definition.TrayLeftUp);
+        case WM_LBUTTONDBLCLK: return Raise(definition.TrayDoubleClick);
+        case WM_RBUTTONUP: return Raise(definition.TrayRightUp);
+        case WM_MOUSEMOVE: return Raise(definition.TrayMouseMove, CursorPosition());
+    }
+}
+
+bool TrayIconUnit::Notify(DWORD action) const {
+    // The shell library is large, and many runs never show an icon.
+    static const auto notifyIcon =
+        SystemFunction<decltype(Shell_NotifyIconW)>(L"shell32.dll", "Shell_NotifyIconW");
+
+    NOTIFYICONDATAW data = {.cbSize = sizeof data,
+                            .hWnd = Handle(),
+                            .uID = HandleToUlong(Handle()),
+                            .uFlags = NIF_TIP | NIF_ICON | NIF_MESSAGE,
+                            .uCallbackMessage = kCallbackMessage,
+                            .hIcon = icon.get()};
+    Ex_AnsiToWide(definition.tooltip).copy(data.szTip, std::size(data.szTip) - 1);
+    return notifyIcon(action, &data) != FALSE;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/handles.h"
+#include "base/win32.h"
+
+struct UnitWindowOptions {
+    std::string_view title;
+    DWORD style = 0;
+    DWORD extendedStyle = 0;
+    HWND parent = nullptr;  // For a top-level window, its owner.
+    POINT position = {};
+    SIZE size = {};
+};
+
+// An object with a system window of its own: a loaded window, or a timer or icon that lives on one.
+class Unit {
+public:
+    // Has to come before the first unit.
+    static void RegisterWindowClass();
+
+    explicit Unit(const UnitWindowOptions& options);
+    virtual ~Unit();
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
+
+    // Null when the window could not be created.
+    HWND Handle() const { return window.get(); }
+
+protected:
+    // Sees each message ahead of the default window procedure, and may destroy the unit.
+    virtual void OnMessage(UINT /*message*/, WPARAM, LPARAM) {}
+
+    // Lets go of a window that the system is already destroying.
+    void Abandon();
+
+private:
+    static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+
+    UniqueWindow window;
+};
+
+// The picture of an icon resource that suits captions and the notification area.
+UniqueIcon LoadSmallIcon(int resource);
