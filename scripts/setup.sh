@@ -98,7 +98,13 @@ Windows Registry Editor Version 5.00
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000
 REG
-    [[ $1 == --without-chinese-fonts ]] || cat <<'REG'
+    # Our own display has no window manager, and Wine would wait 2 s for one at every hidden window.
+    [[ $* == *--for-desktop* ]] || cat <<'REG'
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+REG
+    [[ $* == *--without-chinese-fonts* ]] || cat <<'REG'
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
 "宋体"="AR PL UMing CN"
@@ -119,13 +125,14 @@ make_prefix() {
     echo "$1" >"$WINEPREFIX/settings"
 }
 
-# use_prefix NAME [--without-chinese-fonts]: makes build/wine/NAME the current prefix, preparing it
-# the first time. Without Chinese fonts it stands for a Windows that has none by the usual names.
+# use_prefix NAME [OPTION...]: makes build/wine/NAME the current prefix, preparing it if need be.
+#   --for-desktop             for the user's own display and not for that of start_display
+#   --without-chinese-fonts   like a Windows that has none by the usual names
 use_prefix() {
     export WINEPREFIX=$root/build/wine/$1
     prefixes_in_use+=("$WINEPREFIX")
     local settings
-    settings=$(registry_settings "${2:-}")
+    settings=$(registry_settings "${@:2}")
     [[ $(cat "$WINEPREFIX/settings" 2>/dev/null) == "$settings" ]] || make_prefix "$settings"
 }
 
