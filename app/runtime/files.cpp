@@ -1,7 +1,5 @@
 #include "app/runtime/files.h"
 
-#include <string>
-
 #include "base/handles.h"
 #include "base/win32.h"
 
@@ -9,7 +7,7 @@ namespace {
 
 constexpr DWORD kLongestPath = 32768;
 
-UniqueHandle OpenForReading(const std::filesystem::path& file) {
+UniqueHandle OpenForReading(const std::wstring& file) {
     const HANDLE handle =
         CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -18,13 +16,13 @@ UniqueHandle OpenForReading(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path ProgramFolder() {
+std::wstring ProgramFolder() {
     std::wstring file(kLongestPath, L'\0');
     file.resize(GetModuleFileNameW(nullptr, file.data(), kLongestPath));
-    return std::filesystem::path(file).parent_path();
+    return file.substr(0, file.rfind(L'\\'));
 }
 
-Bytes LoadWholeFile(const std::filesystem::path& file) {
+Bytes LoadWholeFile(const std::wstring& file) {
     const UniqueHandle handle = OpenForReading(file);
     LARGE_INTEGER size = {};
     if (!handle || !GetFileSizeEx(handle.get(), &size) || size.HighPart != 0) return {};

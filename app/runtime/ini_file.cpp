@@ -16,9 +16,9 @@ std::wstring WithoutLeadingBlanks(std::wstring_view name) {
 
 }  // namespace
 
-std::string IniRead(const std::filesystem::path& file, std::string_view section,
-                    std::string_view key, std::string_view defaultValue) {
-    const std::wstring fileName = WithoutLeadingBlanks(file.native());
+std::string IniRead(const std::wstring& file, std::string_view section, std::string_view key,
+                    std::string_view defaultValue) {
+    const std::wstring fileName = WithoutLeadingBlanks(file);
     const std::wstring sectionName = WithoutLeadingBlanks(Ex_AnsiToWide(section));
     const std::wstring keyName = WithoutLeadingBlanks(Ex_AnsiToWide(key));
     if (fileName.empty() || sectionName.empty() || keyName.empty()) return {};
@@ -30,7 +30,7 @@ std::string IniRead(const std::filesystem::path& file, std::string_view section,
     return Ex_WideToAnsi(value);
 }
 
-bool IniWrite(const std::filesystem::path& file, std::string_view section,
+bool IniWrite(const std::wstring& file, std::string_view section,
               std::optional<std::string_view> key, std::optional<std::string_view> value) {
     return WritePrivateProfileStringW(
                Ex_AnsiToWide(section).c_str(), key ? Ex_AnsiToWide(*key).c_str() : nullptr,

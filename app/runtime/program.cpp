@@ -38,7 +38,8 @@ void RunExitRoutines() {
 
 void InitRuntime() {
     static const OleLibrary ole;
-    SetCurrentDirectoryW(ProgramFolder().c_str());
+    // Without the backslash, "C:" would not mean the root of the drive.
+    SetCurrentDirectoryW((ProgramFolder() + L'\\').c_str());
     PrepareWindowLoading();
 }
 

@@ -28,8 +28,8 @@ void SecondExitRoutine() {
 TEST_F(Program, WorksInItsOwnFolder) {
     SetCurrentDirectoryW(L"C:\\");
     InitRuntime();
-    EXPECT_EQ(std::filesystem::current_path(), ProgramFolder());
-    EXPECT_TRUE(std::filesystem::exists(ProgramFolder() / L"tarnwick_tests.exe"));
+    EXPECT_EQ(std::filesystem::current_path().native(), ProgramFolder());
+    EXPECT_TRUE(std::filesystem::exists(ProgramFolder() + L"\\tarnwick_tests.exe"));
 }
 
 TEST_F(Program, EndsInOrderEvenFromATickInsideADialog) {
