@@ -184,8 +184,6 @@ start_display() {
 clean_up() {
     local prefix
     for prefix in "${prefixes_in_use[@]}"; do WINEPREFIX=$prefix stop_wine; done
-    if [[ $display_server ]] && kill "$display_server" 2>/dev/null; then
-        wait "$display_server" 2>/dev/null || true
-    fi
+    while [[ $display_server ]] && kill "$display_server" 2>/dev/null; do sleep 0.1; done
 }
 trap clean_up EXIT
