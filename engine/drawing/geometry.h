@@ -129,3 +129,11 @@ constexpr RectF Bounding(const RectF& a, const RectF& b) {
     const float y = std::min(a.y, b.y);
     return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Bottom(), b.Bottom()) - y};
 }
+
+// What both have in common; without width or height when that is nothing.
+constexpr RectI Intersection(const RectI& a, const RectI& b) {
+    const int x = std::max(a.x, b.x);
+    const int y = std::max(a.y, b.y);
+    return {x, y, std::max(std::min(a.Right(), b.Right()) - x, 0),
+            std::max(std::min(a.Bottom(), b.Bottom()) - y, 0)};
+}
