@@ -1,0 +1,258 @@
+#include "controls/drop_down/combox.h"
+
+#include <algorithm>
+
+#include "base/code_page.h"
+#include "base/message_loop.h"
+#include "controls/drop_down/popup.h"
+#include "controls/drop_down/skin.h"
+#include "engine/drawing/font.h"
+#include "engine/drawing/text.h"
+#include "engine/window/window.h"
+
+namespace {
+
+constexpr int kFrameAlpha = 244;
+// What the frame and the arrow take from the box, leaving the rest to the text.
+constexpr Size kTextMargins{24, 8};
+
+RectI ArrowArea(Size box) {
+    constexpr Size kArea{19, 22};
+    constexpr int kRightMargin = 3;
+    return {box.width - kArea.width - kRightMargin, (box.height - kArea.height) / 2, kArea.width,
+            kArea.height};
+}
+
+RectI TextArea(Size box, float fontHeight) {
+    constexpr int kLeftMargin = 4;
+    constexpr float kBelowCentre = 1.5f;
+    return {kLeftMargin, Trunc((ToFloat(box.height) - fontHeight) / 2 + kBelowCentre),
+            box.width - kTextMargins.width, box.height - kTextMargins.height};
+}
+
+}  // namespace
+
+Ex_Element* Ex_Combox::Create(ElementParent where, const RectI& bounds, ComboxOptions options) {
+    if (Handle()) return Handle();
+
+    items = std::move(options.items);
+    itemData = std::move(options.itemData);
+    itemData.resize(items.size());
+    curSel = options.curSel;
+    text = ItemText(curSel);
+    textColor = options.textColor;
+    editable = options.editable;
+    stringFormat.Create(Gdiplus::StringFormatFlagsLineLimit);
+    if (!CreateElement(where, bounds, {.kind = EXK_COMBOX, .visible = options.visible})) {
+        return nullptr;
+    }
+    if (editable) CreateEdit();
+    return Handle();
+}
+
+// The edit box is hidden and shown with the list, as every child is.
+void Ex_Combox::CreateEdit() {
+    edit.Create(*this, EditBounds(),
+                {.text = text, .textColor = textColor, .backColor = {}, .borderColor = {}});
+    edit.SetChangedHandler([this](Ex_Element*, Ex_Edit&) { OnEditChanged(); });
+    for (const UINT code : {EXM_MOUSELEAVE, EXM_KILLFOCUS}) {
+        edit.SetEventHandler(code, [this](const ElementEvent&) { OnEditLeave(); });
+    }
+}
+
+RectI Ex_Combox::EditBounds() const {
+    return Ex_AdjustRect(Trunc(Rect()), 2, 4, -kTextMargins.width, -kTextMargins.height);
+}
+
+void Ex_Combox::Text(const std::string& value) {
+    if (value == text) return;
+    text = value;
+    if (editable) {
+        edit.Text(Text());
+    } else {
+        Update();
+    }
+}
+
+void Ex_Combox::TextColor(Argb value) {
+    textColor = value;
+    if (editable) {
+        edit.SetTextColor(value);
+    } else {
+        Update();
+    }
+}
+
+void Ex_Combox::CurSel(int index) {
+    if (!IsValidIndex(index)) return;
+    curSel = index;
+    Text(ItemText(index));
+}
+
+std::string Ex_Combox::ItemText(int index) const {
+    return IsValidIndex(index) ? *ItemAt(items, index) : "";
+}
+
+bool Ex_Combox::SetItemText(int index, const std::string& value) {
+    if (!IsValidIndex(index)) return false;
+    *ItemAt(items, index) = value;
+    if (index == curSel) Text(value);
+    return true;
+}
+
+int Ex_Combox::ItemData(int index) const {
+    return IsValidIndex(index) ? *ItemAt(itemData, index) : 0;
+}
+
+bool Ex_Combox::SetItemData(int index, int value) {
+    if (!IsValidIndex(index)) return false;
+    *ItemAt(itemData, index) = value;
+    return true;
+}
+
+void Ex_Combox::AddItem(std::string value, int data) {
+    InsertItem(ItemCount() + 1, std::move(value), data);
+}
+
+void Ex_Combox::InsertItem(int index, std::string value, int data) {
+    InsertItemAt(items, index, std::move(value));
+    InsertItemAt(itemData, index, data);
+}
+
+bool Ex_Combox::DeleteItem(int index) {
+    if (!EraseItemAt(items, index)) return false;
+    EraseItemAt(itemData, index);
+    if (index == curSel) {
+        curSel = std::max(curSel - 1, 1);
+        Text(ItemText(curSel));
+    }
+    return true;
+}
+
+void Ex_Combox::ClearItems() {
+    items.clear();
+    itemData.clear();
+    text.clear();
+}
+
+void Ex_Combox::InputMode(EditMode mode) {
+    if (editable) edit.InputMode(mode);
+}
+
+void Ex_Combox::SetEditChangedHandler(EditRoutine routine) {
+    if (editable) edit.SetChangedHandler(std::move(routine));
+}
+
+LRESULT Ex_Combox::ElementProc(const Message& message) {
+    switch (message.id) {
+        case WM_DESTROY: OnDestroy(); break;
+        case WM_PAINT: Paint(false); break;
+        case WM_LBUTTONDOWN: DropDown(); break;
+        case WM_KEYDOWN:
+            if (message.wParam != VK_SPACE && message.wParam != VK_RETURN) break;
+            DropDown();
+            return 0;
+        case EXM_SETFOCUS: OnSetFocus(); break;
+        case EXM_KILLFOCUS: Paint(IsEdit(message.lParam)); break;
+        case EXM_MOUSEENTER: Paint(true); break;
+        case EXM_MOUSELEAVE:
+            if (IsEdit(message.lParam)) return 0;
+            PassDisabledToEdit();  // the only message that an element gets when it is enabled
+            Paint(false);
+            break;
+        case EXM_OWNDISABLEDLOOK: PassDisabledToEdit(); break;
+        case EXM_QUERYFOCUS: return editable && edit.HasFocus() ? 1 : kUnhandled;
+        case EXM_RESIZED:
+            if (editable) edit.MoveTo(EditBounds());
+            break;
+        case EXM_ALPHACHANGED:
+            if (editable) edit.Alpha(static_cast<int>(message.lParam), false);
+            break;
+    }
+    return kUnhandled;
+}
+
+void Ex_Combox::PassDisabledToEdit() {
+    if (editable) edit.Disabled(Disabled());
+}
+
+void Ex_Combox::OnEditChanged() {
+    text = edit.Text();
+}
+
+void Ex_Combox::OnEditLeave() {
+    if (Handle() && Host()->Hover() != this) Paint(false);
+}
+
+void Ex_Combox::OnSetFocus() {
+    if (editable) {
+        SendMessageW(Hwnd(), EXM_SETFOCUS, 0, ElementParam(&edit));
+    } else {
+        Paint(true);
+    }
+}
+
+void Ex_Combox::OnDestroy() {
+    ClearItems();
+    stringFormat.Delete();
+    onDropDown = onCloseUp = nullptr;
+    onSelChanged = nullptr;
+    hot = false;
+    // An open popup is to notice that it has lost its list.
+    if (std::exchange(droppedDown, false)) WakeLoop();
+}
+
+void Ex_Combox::DropDown() {
+    if (droppedDown) return;
+    const auto alive = Watch();
+    droppedDown = true;
+    Paint();
+    Raise(onDropDown);
+    if (!alive) return;
+
+    const std::vector<std::string> offered = items;
+    const int picked = Ex_ShowDropDown(*this, offered, text);
+    if (!alive) return;
+    Raise(onCloseUp);
+    if (!alive) return;
+
+    // If the items have changed meanwhile, the index may now stand for one that was not picked.
+    if (IsValidIndex(picked) && ItemText(picked) == *ItemAt(offered, picked)) TakePick(picked);
+    if (!alive) return;
+    droppedDown = false;
+    Paint(!FocusIsElsewhere());
+}
+
+void Ex_Combox::TakePick(int index) {
+    const auto alive = Watch();
+    text = ItemText(index);
+    curSel = index;
+    Raise(onSelChanged, index);
+    if (alive && editable) edit.Text(Text());
+}
+
+bool Ex_Combox::FocusIsElsewhere() {
+    return Host()->Focus() && !HasFocus();
+}
+
+void Ex_Combox::Paint(std::optional<bool> asHot) {
+    const auto paint = Ex_BeginPaint(*this);
+    if (!paint) return;
+
+    // A press on another element closes the popup, but DropDown returns only after whatever that
+    // press has started, such as the next popup.
+    const bool open = droppedDown && !FocusIsElsewhere();
+    hot = open || asHot.value_or(hot);
+    DrawFrameCell(paint->graphics, hot ? FrameCell::Hot : FrameCell::Normal, paint->area,
+                  kFrameAlpha);
+    DrawArrowCell(paint->graphics, open ? ArrowCell::Up : ArrowCell::Down,
+                  ArrowArea({Width(), Height()}));
+    if (!editable) PaintText(*paint);
+    Ex_EndPaint(*this, *paint);
+}
+
+void Ex_Combox::PaintText(const Ex_PaintContext& paint) const {
+    const Gdiplus::Font* font = Ex_DefaultFont.get();
+    Ex_DrawText(paint.graphics, TextArea({Width(), Height()}, Ex_FontHeight(paint.graphics, font)),
+                Ex_AnsiToWide(text), {font, stringFormat.Format(), textColor});
+}

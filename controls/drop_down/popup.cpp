@@ -1,0 +1,148 @@
+#include "controls/drop_down/popup.h"
+
+#include <algorithm>
+
+#include "base/message_loop.h"
+#include "controls/drop_down/skin.h"
+#include "controls/list_view/list_view.h"
+#include "engine/window/native_window.h"
+#include "engine/window/popup.h"
+#include "engine/window/window.h"
+
+namespace {
+
+constexpr std::string_view kTitle = "Ri_ZeriraZE_Combox";
+constexpr int kHeightPerItem = 19;
+constexpr int kFrameHeight = 6;
+constexpr int kMaxHeight = 130;
+constexpr int kLayeredAlpha = 111;
+constexpr DWORD kUnwantedStyles = 0x804B0;
+constexpr Argb kHighlight = Ex_ColorToArgb(RGB(0, 96, 192), 190);
+
+void Ex_PaintDropDownPopup(HWND, Gdiplus::Graphics& graphics, Size size) {
+    graphics.Clear(Argb{});
+    DrawFrameCell(graphics, FrameCell::Hot, AtOrigin(size));
+}
+
+// One run of the popup. A press on another drop-down list opens the next before this one has
+// returned, so nothing is shared between runs.
+class DropDownPopup {
+public:
+    bool Create(HWND owner, const RectI& bounds);
+    void Fill(std::span<const std::string> items, std::string_view shown);
+    int Run(const Watched<Ex_Element>& opener);
+
+private:
+    void CreateList(Size size);
+    LRESULT OnMessage(HWND hwnd, const Message& message);
+    void Ex_DropDownPicked(int index);
+
+    int Ex_DropDownChoice = 0;
+    // Otherwise a release is that of the press which opened the popup, or of one beside the rows.
+    bool pressedInList = false;
+    bool closing = false;
+
+    Ex_Window host;
+    Ex_ListView list;
+    UniqueWindow window;  // last, so that it goes while the rest still answers its messages
+};
+
+bool DropDownPopup::Create(HWND owner, const RectI& bounds) {
+    window = Ex_CreatePopupWindow(owner, kTitle,
+                                  {.x = bounds.x,
+                                   .y = bounds.y,
+                                   .width = bounds.width,
+                                   .height = bounds.height,
+                                   .style = WS_POPUP,
+                                   .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW});
+    host.SetPaintHandler(Ex_PaintDropDownPopup);
+    const bool attached = host.Attach(window.get(), {.captionFlags = 0,
+                                                     .alpha = kLayeredAlpha,
+                                                     .frameStyle = FrameKind::SkinOnly,
+                                                     .spareOption = false,
+                                                     .resizable = false,
+                                                     .dragByBackground = false});
+    if (!attached) return false;
+
+    kPopupKind.Set(window.get(), PopupKind::DropDown);
+    host.SetMessageHook(std::bind_front(&DropDownPopup::OnMessage, this));
+    CreateList(bounds.Extent());
+    return true;
+}
+
+void DropDownPopup::CreateList(Size size) {
+    list.Create(window.get(), Inset(AtOrigin(size), 1),
+                {.headerHidden = true,
+                 .gridLines = GridLines::None,
+                 .hotTextColor = White(),
+                 .selectedTextColor = White(),
+                 .hotBackColor = kHighlight,
+                 .selectedBackColor = kHighlight,
+                 .backColor = White(0),
+                 .borderColor = Black(0),
+                 .visible = false});
+    list.SelectOnHover(true);
+    list.SetClickHandler([this](const ListEvent& event) { Ex_DropDownPicked(event.item); });
+    list.InsertColumn("", {.width = size.width - Ex_ScrollBar::kThickness});
+}
+
+// The list stays hidden until it is scrolled into place, so that its rows are drawn only once.
+void DropDownPopup::Fill(std::span<const std::string> items, std::string_view shown) {
+    for (const std::string& item : items) list.InsertItem(item);
+    list.SendMsg(EXM_LV_UPDATESCROLL);
+    if (const int row = shown.empty() ? 0 : list.FindItem(shown)) {
+        list.CurrentItem(row);
+        list.EnsureVisible(row);
+    }
+    list.Visible(true);
+}
+
+int DropDownPopup::Run(const Watched<Ex_Element>& opener) {
+    Ex_ClearWindowStyle(window.get(), kUnwantedStyles);
+    ShowWindow(window.get(), SW_SHOWNORMAL);
+    SetForegroundWindow(window.get());
+    host.SetFocusElement(list);
+    RunLoopWhile([&] { return opener && host.Hwnd(); });
+    return Ex_DropDownChoice;
+}
+
+LRESULT DropDownPopup::OnMessage(HWND hwnd, const Message& message) {
+    switch (message.id) {
+        case WM_LBUTTONDOWN: pressedInList = Ex_HitTest(&list, message.Position()) == &list; break;
+        case WM_KEYDOWN: closing |= message.wParam == VK_ESCAPE; break;
+        case WM_ACTIVATE: closing |= LOWORD(message.wParam) == WA_INACTIVE; break;
+        case WM_CLOSE: closing = true; break;
+    }
+    return Ex_PopupHook(hwnd, message);
+}
+
+void DropDownPopup::Ex_DropDownPicked(int index) {
+    if (!pressedInList || closing) return;
+    closing = true;
+    Ex_DropDownChoice = index;
+    PostMessageW(window.get(), WM_CLOSE, 0, 0);
+}
+
+}  // namespace
+
+RectI DropDownBounds(const RectI& box, int itemCount, const RectI& workArea) {
+    const int height = itemCount == 0
+                           ? kMaxHeight
+                           : std::min(itemCount * kHeightPerItem + kFrameHeight, kMaxHeight);
+    const bool fitsBelow = box.Bottom() + height <= workArea.Bottom();
+    return {box.x, fitsBelow ? box.Bottom() : box.y - height, box.width, height};
+}
+
+int Ex_ShowDropDown(Ex_Element& element, std::span<const std::string> items,
+                    std::string_view shown) {
+    const RectI owner = WindowBounds(element.Hwnd());
+    const RectI box = Ex_AdjustRect(Trunc(element.Rect()), owner.x, owner.y);
+    const auto opener = element.Watch();
+
+    DropDownPopup popup;
+    if (!popup.Create(element.Hwnd(), DropDownBounds(box, CountOf(items), Ex_GetWorkArea()))) {
+        return 0;
+    }
+    popup.Fill(items, shown);
+    return popup.Run(opener);
+}

@@ -1,0 +1,19 @@
+// The popup of a drop-down list.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/tree/element.h"
+
+// Where the popup of a box goes: under it, or above it when it would leave the work area at the
+// bottom. All in screen coordinates.
+RectI DropDownBounds(const RectI& box, int itemCount, const RectI& workArea);
+
+// Shows the items at the element, with the first that equals `shown` selected, and returns when
+// the popup has closed or the element is gone. Answers the index that was picked, or 0.
+//
+// A pick takes a press and a release in the popup's list. The texts are read only before it shows.
+int Ex_ShowDropDown(Ex_Element& element, std::span<const std::string> items,
+                    std::string_view shown);
