@@ -77,6 +77,9 @@ protected:
     virtual void OnPaint(const Ex_PaintContext&, RectI& /*view*/, bool /*relayout*/) {}
 
 private:
+    // The caret starts this far above its line.
+    static constexpr int kCaretRise = 2;
+
     // edit.cpp
     void OnCreate();
     void OnDestroy();
@@ -102,6 +105,7 @@ private:
     TypesetLine Typeset(int line, const RectF& layout) const;
     void LayoutLines();
     void Paint(bool relayout = false);
+    int RowHeight() const;
     RectI InnerRect() const;
     void DrawLines(const Ex_PaintContext& paint);
     void DrawLine(int line, const RectF& lineRect, const Ex_PaintContext& paint) const;
