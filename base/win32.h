@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 #include <imm.h>
+#include <dwmapi.h>
 #include <gdiplus.h>
 // clang-format on
 

@@ -65,7 +65,8 @@ void BlendArea(HDC target, const RectI& to, HDC source, const RectI& from, int a
 // Shows the whole buffer as the look of a layered window.
 void Ex_UpdateLayered(HWND window, const BackBuffer& buffer);
 
-// The scratch buffer is shared by all windows. It only ever grows, and lasts as long as the process.
+// The scratch buffer is shared by all windows. It only ever grows, and lasts as long as the
+// process.
 void Ex_EnsureScratchBuffer(Size size);
 BackBuffer& Ex_ScratchDC();
 Gdiplus::Graphics& Ex_ScratchGraphics();

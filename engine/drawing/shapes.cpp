@@ -130,7 +130,8 @@ void Ex_DrawBorder(Gdiplus::Graphics& graphics, const RectF& rect, Border border
         case BorderStyle::None: return;
         case BorderStyle::Sunken: return DrawSunken(graphics, frame, width);
         case BorderStyle::Raised: return DrawRaised(graphics, frame, width);
-        case BorderStyle::Grey: return DrawFrame(graphics, frame, color.value_or(kGreyFrame), width);
+        case BorderStyle::Grey:
+            return DrawFrame(graphics, frame, color.value_or(kGreyFrame), width);
         case BorderStyle::Dashed:
             return DrawFrame(graphics, frame, color.value_or(kDashedFrame), width,
                              Gdiplus::DashStyleDash);

@@ -106,7 +106,9 @@ IconTextLayout Ex_LayoutIconText(Size iconSize, const RectF& measured, const Rec
     const float gap = ToFloat(options.gap);
     const RectF box = Ex_AdjustRect(area, options.offset.x, options.offset.y);
     const auto centredX = [&](float width) { return std::trunc(box.x + (box.width - width) / 2); };
-    const auto centredY = [&](float height) { return std::trunc(box.y + (box.height - height) / 2); };
+    const auto centredY = [&](float height) {
+        return std::trunc(box.y + (box.height - height) / 2);
+    };
 
     RectF icon = AtOrigin(iconSize);
     icon.x = centredX(icon.width);

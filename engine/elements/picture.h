@@ -60,7 +60,7 @@ private:
     bool playing = false;
     bool fixZeroDelays = false;
     int frameCount = 0;
-    int frameIndex = 0;            // the frame to show next, from 1
-    std::vector<int> frameDelays;  // hundredths of a second
+    int frameIndex = 0;                                     // the frame to show next, from 1
+    std::vector<int> frameDelays;                           // hundredths of a second
     TransitionKind transitionState = TransitionKind::None;  // the animation waits for its end
 };

@@ -248,7 +248,7 @@ private:
     std::string tag;
     std::vector<Handler> handlers;
 
-    BitmapPtr bitmap;  // null while the element has no area
+    BitmapPtr bitmap;
     std::unique_ptr<Gdiplus::Graphics> graphics;
 
     BitmapPtr snapshot;  // the look that a transition starts from
@@ -263,6 +263,11 @@ inline LPARAM ElementParam(const Ex_Element* element) {
     return reinterpret_cast<LPARAM>(element);
 }
 
+// Null for no element.
+inline Watched<Ex_Element> WatchElement(Ex_Element* element) {
+    return element ? element->Watch() : Watched<Ex_Element>();
+}
+
 // The element and the siblings after it, for a walk during which the tree may change.
 std::vector<Watched<Ex_Element>> SiblingsFrom(Ex_Element* first);
 
@@ -272,5 +277,6 @@ void Ex_DestroyElements(Ex_Element* first);
 // The innermost visible, enabled element at the point, searching from `last` to earlier siblings.
 Ex_Element* Ex_HitTest(Ex_Element* last, Point point);
 
-// Makes the character after the caption's first "&" the element's mnemonic; without one it has none.
+// Makes the character after the caption's first "&" the element's mnemonic; without one it has
+// none.
 bool Ex_RegisterMnemonic(Ex_Element& element, std::string_view caption);

@@ -10,12 +10,12 @@
 class Ex_Element;
 
 // To an element. Where a parameter names an element, it is that element's Id or 0.
-constexpr UINT EXM_SETFOCUS = 0x2800;         // lParam had the focus; to a window: give it to lParam
-constexpr UINT EXM_KILLFOCUS = 0x2801;        // lParam gets the focus
-constexpr UINT EXM_MOUSEENTER = 0x2802;       // the mouse was over lParam
-constexpr UINT EXM_MOUSELEAVE = 0x2803;       // the mouse is now over lParam
-constexpr UINT EXM_CLICK = 0x2804;            // by mouse: wParam the element, lParam the position
-constexpr UINT EXM_RESIZED = 0x2805;          // wParam the width, lParam the height
+constexpr UINT EXM_SETFOCUS = 0x2800;    // lParam had the focus; to a window: give it to lParam
+constexpr UINT EXM_KILLFOCUS = 0x2801;   // lParam gets the focus
+constexpr UINT EXM_MOUSEENTER = 0x2802;  // the mouse was over lParam
+constexpr UINT EXM_MOUSELEAVE = 0x2803;  // the mouse is now over lParam
+constexpr UINT EXM_CLICK = 0x2804;       // by mouse: wParam the element, lParam the position
+constexpr UINT EXM_RESIZED = 0x2805;     // wParam the width, lParam the height
 constexpr UINT EXM_HIDDEN = 0x2806;
 constexpr UINT EXM_SHOWN = 0x2807;
 constexpr UINT EXM_DRAWTRANSITION = 0x2808;   // lParam an Ex_ComposeRecord*; answer 1: drawn

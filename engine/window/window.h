@@ -4,17 +4,20 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "base/handles.h"
 #include "base/lifetime.h"
 #include "base/win32.h"
+#include "base/window_property.h"
 #include "engine/drawing/back_buffer.h"
 #include "engine/elements/caption_button.h"
 #include "engine/elements/label.h"
 #include "engine/elements/picture.h"
 #include "engine/tree/element.h"
+#include "engine/window/effect_frames.h"
 #include "engine/window/redraw_queue.h"
 #include "engine/window/tickets.h"
 #include "engine/window/tooltip.h"
@@ -74,6 +77,8 @@ public:
     void QueueRepaint(const RectF& area, RepaintMode mode) { redrawQueue.Add(area, mode); }
     // While busy the window takes no mouse input and puts off its repaints.
     bool Busy() const { return busy > 0 || fade; }
+    // Has the area repainted as soon as the window is free.
+    void PutOff(const RectF& area);
 
     // Only while attached: the back buffer, and the window on the screen.
     BackBuffer& Ex_WindowMemoryDC() const { return *memDc; }
@@ -163,6 +168,7 @@ private:
     void RemoveSystemFrame();
     void CreateBuffers();
     void CreateCaption();
+    void OnGetMinMaxInfo(MINMAXINFO& limits) const;
     void OnDestroy();
     void ForgetElement(Ex_Element& element);
 
@@ -173,7 +179,8 @@ private:
     std::optional<LRESULT> OnPrivateMessage(const Message& message);
     void OnSize(WPARAM reason);
     void OnClose();
-    void OnGetMinMaxInfo(MINMAXINFO& limits) const;
+    void OnSetCursor() const;
+    void Ex_PaintFromBackBuffer() const;
     LRESULT OnDeliver(const Message& message);
     LRESULT OnElementMoved(const Message& message);
     void OnInvalidate(const Message& message);
@@ -203,13 +210,14 @@ private:
     void OnKeyDown(const Message& message);
     bool OnSysChar(const Message& message);
     void FocusNext();
+    void ClickByKey(Ex_Element& element, const Message& cause);
 
     // window_redraw.cpp
     void TakeBackground(const RedrawOptions& options);
     void DrawBackdrop();
-    void DrawBackground();
-    void DrawFrame();
-    void PutOff(const RectF& area);
+    void DrawBackground(Gdiplus::Graphics& graphics) const;
+    void DrawBackgroundImage(Gdiplus::Graphics& graphics) const;
+    void FinishFrame(Gdiplus::Graphics& graphics);
     void MakeUpRepaints();
     void StartFade(BackBufferPtr oldLook);
     void StopFade();
@@ -219,6 +227,7 @@ private:
     // window_effects.cpp
     void Ex_PlayShowEffect(WindowEffect effect, int milliseconds);
     void Ex_PlayCloseEffect();
+    void PlayFrames(std::span<const EffectFrame> frames);
     void Blur(const RECT& area) const;
 
     Lifetime lifetime;
@@ -286,6 +295,8 @@ private:
     HostRoutine onFocusLost;
     ResizedRoutine onResized;
 };
+
+constexpr WindowProperty<Ex_Window*> kWindowHost{L"Ex_Wnd_Control"};
 
 // Null for a window without a host.
 Ex_Window* Ex_WindowFromHwnd(HWND window);

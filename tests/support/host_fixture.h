@@ -93,7 +93,8 @@ protected:
 
     // Replaces the window by a new one.
     void Open(const AttachOptions& options, const RectI& bounds = kBounds);
-    // Whether the pixel of the back buffer has the colour, now or once pending messages are handled.
+    // Whether the pixel of the back buffer has the colour, now or once pending messages are
+    // handled.
     [[nodiscard]] testing::AssertionResult Shows(Point point, COLORREF color) const;
 
     Ex_Window host;

@@ -2,6 +2,7 @@
 
 #include "app/runtime/power.h"
 #include "base/win32.h"
+#include "controls/startup.h"
 
 int main(int argc, char** argv) {
     // A crash must end the process, not wait in a dialog for someone to dismiss it.
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << "A power request that no FakePower was waiting for";
         return false;
     });
+    Ex_Startup();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

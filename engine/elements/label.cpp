@@ -1,0 +1,195 @@
+#include "engine/elements/label.h"
+
+#include "base/code_page.h"
+#include "engine/drawing/clip.h"
+#include "engine/window/window.h"
+
+namespace {
+
+constexpr int kPadding = 2;
+
+constexpr int kMultiLineFlags =
+    Gdiplus::StringFormatFlagsNoFontFallback | Gdiplus::StringFormatFlagsMeasureTrailingSpaces |
+    Gdiplus::StringFormatFlagsLineLimit | Gdiplus::StringFormatFlagsNoClip;
+
+constexpr int FlagsFor(bool multiLine) {
+    return multiLine ? kMultiLineFlags : Gdiplus::StringFormatFlagsNoWrap;
+}
+
+// How far below the top of the room a single line starts.
+float LineOffset(VerticalAlignment alignment, float room, int textHeight) {
+    const float spare = room - ToFloat(textHeight);
+    switch (alignment) {
+        case VerticalAlignment::Top: return kPadding;
+        case VerticalAlignment::Centre: return spare / 2;
+        case VerticalAlignment::Bottom: return spare - kPadding;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Ex_Element* Ex_Label::Create(ElementParent where, const RectI& bounds,
+                             const LabelOptions& options) {
+    if (Handle()) return this;
+
+    stringFormat = SingleLineFormat(options.trimming);
+    stringFormat.Alignment(options.alignment);
+    stringFormat.Flags(FlagsFor(options.multiLine));
+    font = ElementFont(options.font);
+    text = options.text ? std::optional(Ex_AnsiToWide(*options.text)) : std::nullopt;
+    textColor = options.textColor;
+    textEffect = options.textEffect;
+    effectColor = options.effectColor;
+    autoContrast = options.autoContrast;
+    multiLine = options.multiLine;
+    verticalAlign = VerticalAlignment::Top;
+    gradientMode = options.gradientMode;
+    gradientColor1 = options.gradientColor1;
+    gradientColor2 = options.gradientColor2;
+    borderStyle = options.border;
+    transitionPending.reset();
+    return CreateElement(where, bounds,
+                         {.kind = EXK_LABEL, .visible = options.visible, .focusable = false});
+}
+
+std::string Ex_Label::Text() const {
+    return Ex_WideToAnsi(TextW());
+}
+
+void Ex_Label::Text(std::string_view value, std::optional<TransitionOptions> transition) {
+    TextW(Ex_AnsiToWide(value), transition);
+}
+
+void Ex_Label::TextW(std::wstring value, std::optional<TransitionOptions> transition) {
+    transitionPending = transition;
+    if (!transition && text == value) return;
+    text = std::move(value);
+    MeasureAndUpdate();
+}
+
+void Ex_Label::Font(FontPtr value) {
+    font = ElementFont(std::move(value));
+    MeasureAndUpdate();
+}
+
+void Ex_Label::ChangeFont(const FontOptions& options) {
+    font.Change(options);
+    MeasureAndUpdate();
+}
+
+void Ex_Label::StringFormat(Ex_StringFormat value) {
+    stringFormat = std::move(value);
+    MeasureAndUpdate();
+}
+
+void Ex_Label::Alignment(Gdiplus::StringAlignment value) {
+    stringFormat.Alignment(value);
+    Update();
+}
+
+void Ex_Label::Trimming(Gdiplus::StringTrimming value) {
+    stringFormat.Trimming(value);
+    Update();
+}
+
+void Ex_Label::FormatFlags(int value) {
+    stringFormat.Flags(value);
+    Update();
+}
+
+void Ex_Label::MultiLine(bool value) {
+    multiLine = value;
+    FormatFlags(FlagsFor(multiLine));
+}
+
+LRESULT Ex_Label::ElementProc(const Message& message) {
+    if (const LRESULT answer = HookProc(message); answer != kUnhandled) return answer;
+
+    switch (message.id) {
+        case WM_CREATE:
+            Measure();
+            OnCreated();
+            break;
+        case WM_DESTROY: OnDestroy(); break;
+        case WM_PAINT: Paint(); break;
+        case EXM_RESIZED: Measure(); break;
+        case EXM_SETFOCUS:
+        case EXM_KILLFOCUS:
+            if (Focusable()) Paint();
+            break;
+        case EXM_BKGNDCHANGED:
+            if (autoContrast) Paint();
+            break;
+        case EXM_TRANSITIONEND: OnTransitionEnd(); break;
+        default: break;
+    }
+    return kUnhandled;
+}
+
+void Ex_Label::OnDestroy() {
+    text.reset();
+    font = {};
+    stringFormat.Delete();
+}
+
+void Ex_Label::OnTransitionEnd() {
+    transitionPending.reset();
+    Transition(0);
+    TransitionInterval(0);
+}
+
+void Ex_Label::Measure() {
+    if (!Handle()) return;
+
+    // Several lines break only where the text breaks them.
+    const Gdiplus::Graphics& surface = Ex_ElementGraphics();
+    const RectF layout =
+        multiLine ? RectF{} : RectF{0, 0, Rect().width, Ex_FontHeight(surface, font)};
+    const RectF bounds =
+        Ex_MeasureString(surface, TextW(), font, stringFormat.Format(), layout).value_or(RectF{});
+    textWidth = Round(bounds.width);
+    textHeight = Round(bounds.height);
+}
+
+void Ex_Label::MeasureAndUpdate() {
+    Measure();
+    Update();
+}
+
+void Ex_Label::Paint() {
+    if (transitionPending) Transition(*transitionPending);
+
+    const auto paint = Ex_BeginPaint(*this);
+    if (!paint) return;
+    Ex_DrawBorder(paint->graphics, paint->area, borderStyle);
+    Ex_FillGradient(paint->graphics, paint->area, gradientColor1, gradientColor2, gradientMode);
+    if (text) PaintText(*paint, *text);
+    Ex_EndPaint(*this, *paint);
+}
+
+void Ex_Label::PaintText(const Ex_PaintContext& paint, const std::wstring& shown) {
+    RectF layout = TextRect(paint.area);
+    AdjustTextRect(layout);
+
+    Ex_SetClipRect(paint.graphics, Inset(paint.area, kPadding));
+    Ex_DrawText(paint.graphics, layout, shown,
+                {.font = font,
+                 .format = stringFormat.Format(),
+                 .color = autoContrast ? ContrastingColor(*this, textColor) : textColor,
+                 .effect = textEffect,
+                 .effectColor = effectColor});
+    Ex_ResetClip(paint.graphics);
+    DrawFocusCue(*this, paint, paint.area);
+}
+
+RectF Ex_Label::TextRect(const RectF& area) const {
+    const RectF room = Inset(area, kPadding);
+    if (multiLine) {
+        // One line more than fits, so that the last is cut off rather than left out.
+        const float lineHeight = Ex_FontHeight(Ex_ElementGraphics(), font) + 3;
+        return {room.x, room.y, room.width, area.height + lineHeight};
+    }
+    const float top = room.y + LineOffset(verticalAlign, room.height, textHeight);
+    return Trunc({room.x, top, room.width, ToFloat(textHeight)});
+}

@@ -1,0 +1,59 @@
+#include "engine/tree/paint.h"
+
+#include "engine/drawing/clip.h"
+#include "engine/drawing/shapes.h"
+#include "engine/tree/element.h"
+#include "engine/window/window.h"
+
+namespace {
+
+Ex_PaintContext Ex_FillPaintContext(const Ex_Element& element, Gdiplus::Graphics& graphics,
+                                    const RectF& area, bool present) {
+    return {element.Hwnd(), *element.Host(), graphics, area, present};
+}
+
+void ClearArea(Gdiplus::Graphics& graphics, const RectF& area) {
+    Ex_SetClipRect(graphics, area);
+    graphics.Clear(Argb{});
+    Ex_ResetClip(graphics);
+}
+
+}  // namespace
+
+std::optional<Ex_PaintContext> Ex_BeginPaint(Ex_Element& element, std::optional<RectF> area,
+                                             bool present) {
+    const auto alive = element.Watch();
+    if (!alive) return {};
+
+    const RectF painted = area.value_or(element.LocalRect());
+    if (present) {
+        element.KeepOldLook(painted);
+        if (!alive) return {};
+        ClearArea(*element.graphics, painted);
+    }
+
+    const Ex_PaintContext paint = Ex_FillPaintContext(element, *element.graphics, painted, present);
+    element.OnBeginPaint(paint);
+    return paint;
+}
+
+void Ex_EndPaint(Ex_Element& element, const Ex_PaintContext& paint) {
+    element.OnEndPaint(paint);
+    if (!paint.present) return;
+
+    if (!element.redrawEnabled || !element.visible) {
+        // No transition runs, so the element must not be composed as if one did.
+        element.transitionFrame = element.transitionFrames;
+    } else if (element.HasTransitions()) {
+        element.StartTransition();
+    } else {
+        paint.host.SendInvalidate(Ex_AdjustRect(paint.area, element.Left(), element.Top()),
+                                  RepaintMode::Append);
+    }
+}
+
+void DrawFocusCue(const Ex_Element& element, const Ex_PaintContext& paint, const RectF& rect) {
+    if (paint.host.Ex_FocusCueElement() == &element) {
+        Ex_DrawBorder(paint.graphics, rect, BorderStyle::Dashed);
+    }
+}
