@@ -77,7 +77,8 @@ void Ex_Edit::RaiseChanged() {
 LRESULT Ex_Edit::ElementProc(const Message& message) {
     const auto alive = Watch();
     const LRESULT answer = HookProc(message);
-    if (answer != kUnhandled || !alive) return answer;
+    // By WM_DESTROY the life is over in any case.
+    if (answer != kUnhandled || (!alive && message.id != WM_DESTROY)) return answer;
 
     switch (message.id) {
         case WM_CREATE: OnCreate(); break;
