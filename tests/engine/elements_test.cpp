@@ -1,0 +1,183 @@
+#include <array>
+
+#include "base/message_loop.h"
+#include "engine/window/native_window.h"
+#include "tests/engine/probe.h"
+#include "tests/support/host_fixture.h"
+
+namespace {
+
+class Label : public HostTest {
+protected:
+    int Ink(const RectI& area) const { return CountInk(host, area, kPaper); }
+
+    Ex_Label label;
+};
+
+TEST_F(Label, DrawsItsTextWhereItIsAligned) {
+    constexpr RectI kTopLeft{20, 20, 60, 25};
+    constexpr RectI kBottomRight{160, 55, 60, 25};
+    label.Create(window, {20, 20, 200, 60}, {.text = "状态："});
+    EXPECT_EQ(label.Text(), "状态：");
+    EXPECT_GT(Ink(kTopLeft), 30);
+    EXPECT_EQ(Ink(kTopLeft), Ink({20, 20, 200, 60}));
+
+    label.Alignment(Gdiplus::StringAlignmentFar);
+    label.VerticalAlign(VerticalAlignment::Bottom);
+    EXPECT_GT(Ink(kBottomRight), 30);
+    EXPECT_EQ(Ink(kBottomRight), Ink({20, 20, 200, 60}));
+}
+
+TEST_F(Label, MeasuresAgainForANewTextOrFont) {
+    label.Create(window, {20, 20, 200, 60}, {.text = "关机", .multiLine = true});
+    const Size oneLine = label.TextExtent();
+    label.Text("关机\r\n关");
+    EXPECT_EQ(label.TextExtent().width, oneLine.width);
+    EXPECT_NEAR(label.TextExtent().height, 2 * oneLine.height, 2);
+    label.FontSize(24);
+    EXPECT_NEAR(label.TextExtent().width, 2 * oneLine.width, 4);
+}
+
+TEST_F(Label, RepaintsTheSameTextOnlyWithATransition) {
+    label.Create(window, {20, 20, 200, 60}, {.text = "a"});
+    int paints = 0;
+    int transitions = 0;
+    label.SetEventHandler(WM_PAINT, [&](const ElementEvent&) { ++paints; });
+    label.SetEventHandler(EXM_TRANSITIONEND, [&](const ElementEvent&) { ++transitions; });
+
+    label.Text("a");
+    EXPECT_EQ(paints, 0);
+    label.Text("a", TransitionOptions{.interval = 1});
+    ASSERT_TRUE(WaitUntil([&] { return transitions == 1; }));
+    label.Text("");
+    EXPECT_EQ(Ink({20, 20, 200, 60}), 0) << "at once";
+}
+
+TEST_F(Label, ContrastsWithTheBackgroundAndCoversItsBorderWithItsGradient) {
+    constexpr RectI kArea{20, 20, 200, 60};
+    label.Create(window, kArea,
+                 {.text = "■■", .textColor = Black(), .autoContrast = true, .font = {.size = 30}});
+    EXPECT_GT(CountPixels(host, kArea, RGB(0, 0, 0)), 50);
+    host.Redraw({.bkColor = kBlue});
+    EXPECT_GT(CountPixels(host, kArea, RGB(255, 255, 255)), 50);
+
+    label.BorderStyle(Ex_ColorToArgb(kGreen));
+    EXPECT_TRUE(Shows({20, 70}, kGreen));
+    label.GradientColor1(Ex_ColorToArgb(kRed));
+    EXPECT_TRUE(Shows({20, 70}, kRed));
+    EXPECT_TRUE(Shows({217, 70}, kBlue));
+}
+
+class Picture : public HostTest {
+protected:
+    Ex_Picture picture;
+};
+
+// One pixel that is red, green and blue in turn.
+Bytes AnimatedGif() {
+    Bytes gif{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1,   0, 0x81, 0, 0,  // one by one, four colours
+              255, 0,   0,   0,   255, 0,   0, 0, 255, 0, 0,    0};
+    for (const std::uint8_t index : Bytes{0, 1, 2}) {
+        const auto delay = static_cast<std::uint8_t>(index + 1);
+        const auto codes = static_cast<std::uint8_t>(0x44 | index << 3);  // clear, index, end
+        const Bytes frame{0x21, 0xF9, 4, 0, delay, 0, 0, 0, 0x2C,  0,    0, 0,
+                          0,    1,    0, 1, 0,     0, 2, 2, codes, 0x01, 0};
+        gif.insert(gif.end(), frame.begin(), frame.end());
+    }
+    gif.push_back(0x3B);
+    return gif;
+}
+
+TEST_F(Picture, FitsItsImageByItsMode) {
+    const Bytes image = SolidPng({12, 12}, Argb{0xFFFF0000});
+    struct Case {
+        ImageFit mode;
+        RECT margins;
+        RectI covered;
+    };
+    for (const Case& c : {Case{ImageFit::Natural, {}, {20, 20, 12, 12}},
+                          {ImageFit::Centred, {}, {34, 34, 12, 12}},
+                          {ImageFit::NineGrid, {}, {20, 20, 12, 12}},
+                          {ImageFit::NineGrid, {4, 4, 8, 8}, {20, 20, 40, 40}}}) {
+        picture.Destroy();
+        picture.Create(window, {20, 20, 40, 40}, image, {.drawMode = c.mode, .margins = c.margins});
+        const int area = c.covered.width * c.covered.height;
+        EXPECT_EQ(CountPixels(host, c.covered, kRed), area);
+        EXPECT_EQ(CountInk(host, {10, 10, 60, 60}, kPaper), area);
+    }
+
+    picture.Image(Bytes{1, 2, 3});
+    EXPECT_EQ(CountInk(host, {10, 10, 60, 60}, kPaper), 0);
+    picture.BackColor(Ex_ColorToArgb(kGreen));
+    EXPECT_TRUE(Shows({30, 30}, kGreen));
+}
+
+TEST_F(Picture, PlaysItsFramesInTurnUntilItIsStopped) {
+    const Bytes gif = AnimatedGif();
+    EXPECT_EQ(Ex_ReadFrameDelays(DecodeImage(gif).get()), (std::vector{1, 2, 3}));
+
+    picture.Create(window, {20, 20, 1, 1}, gif, {.playing = true});
+    std::vector<COLORREF> shown{ColorAt(host, {20, 20})};
+    picture.SetEventHandler(WM_TIMER, [&](const ElementEvent&) {
+        shown.push_back(ColorAt(host, {20, 20}));
+    });
+    RunLoopWhile([&] { return shown.size() < 4; });
+    EXPECT_EQ(shown, (std::vector{kRed, kGreen, kBlue, kRed}));
+
+    picture.Playing(false);
+    RunLoopWhile([&] { return shown.size() < 5; });
+    EXPECT_EQ(shown.back(), kRed);
+    EXPECT_FALSE(KillTimer(window, picture.Id()));
+}
+
+TEST_F(Picture, AnimatesAgainAfterANewImageWhateverTheTransition) {
+    picture.Create(window, {20, 20, 1, 1}, {}, {.playing = true});
+    for (const bool redraw : {true, false}) {
+        picture.Image(AnimatedGif(), TransitionOptions{.interval = 1}, redraw);
+        EXPECT_TRUE(Shows({20, 20}, kRed));
+        EXPECT_TRUE(Shows({20, 20}, kBlue));
+    }
+}
+
+class Caption : public HostTest {
+protected:
+    Caption() { Open({.bkColor = kPaper, .dragByBackground = false}); }
+
+    // Counted from the right.
+    Point Button(int number) const { return {host.Extent().width - 3 - 28 * number, 16}; }
+};
+
+TEST_F(Caption, ButtonsActOnTheWindow) {
+    Click(window, Button(2));
+    ASSERT_TRUE(WaitUntil([&] { return IsZoomed(window); }));
+    Click(window, Button(2));
+    ASSERT_TRUE(WaitUntil([&] { return !IsZoomed(window); }));
+
+    Click(window, Button(3));
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(window); }));
+    ShowWindow(window, SW_RESTORE);
+
+    Click(window, Button(1));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window); }));
+}
+
+TEST_F(Caption, AButtonIsStillThereAfterItsFade) {
+    constexpr Point kFace{360, 12};
+    const Ex_Element* close = Ex_HitTest(host.LastElement(), kFace);
+    ASSERT_EQ(close->Rect(), (RectF{355, 7, 39, 19}));
+    MoveMouse(window, kFace);
+    ASSERT_TRUE(WaitUntil([&] { return close->Transition() == 0; }));
+
+    host.QueueRepaint(close->Rect(), RepaintMode::Now);
+    const COLORREF hot = ColorAt(host, kFace);
+    EXPECT_GT(GetRValue(hot), GetGValue(hot) + 60);
+}
+
+TEST_F(Caption, TheTitleFollowsTheWindowText) {
+    constexpr RectI kTitle{28, 10, 250, 20};
+    EXPECT_GT(CountInk(host, kTitle, kPaper), 50);
+    SetWindowTextW(window, L"");
+    EXPECT_EQ(CountInk(host, kTitle, kPaper), 0);
+}
+
+}  // namespace

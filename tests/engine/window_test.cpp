@@ -1,0 +1,295 @@
+#include <array>
+
+#include "base/message_loop.h"
+#include "engine/window/native_window.h"
+#include "engine/window/popup.h"
+#include "tests/engine/probe.h"
+#include "tests/support/host_fixture.h"
+
+namespace {
+
+class Window : public HostTest {
+protected:
+    int AlphaAt(Point point) const { return Ex_SplitArgb(PixelAt(host, point)).alpha; }
+    COLORREF OnScreen(Point point) const {
+        return GetPixel(host.Ex_WindowScreenDC(), point.x, point.y);
+    }
+    bool RegionHolds(Point point) const {
+        const UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+        return GetWindowRgn(window, region.get()) == ERROR ||
+               PtInRegion(region.get(), point.x, point.y);
+    }
+    bool IsLayeredNow() const {
+        return Ex_HasWindowStyle(window, WS_EX_LAYERED, StyleWord::Extended);
+    }
+};
+
+TEST_F(Window, AttachTakesOverTheFrameAndRefusesASecondTime) {
+    EXPECT_FALSE(host.Attach(window));
+    Ex_Window second;
+    EXPECT_FALSE(second.Attach(window));
+    EXPECT_FALSE(second.Attach(nullptr));
+
+    const UniqueWindow framed =
+        Ex_CreatePopupWindow(nullptr, "", {.style = WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX});
+    ASSERT_TRUE(second.Attach(framed.get()));
+    EXPECT_EQ(second.CaptionFlags(),
+              EXCF_ICON | EXCF_TITLE | EXCF_CLOSE | EXCF_MINIMIZE | EXCF_SHADOW);
+    EXPECT_TRUE(Ex_HasWindowStyle(framed.get(), WS_THICKFRAME));
+    RECT client{};
+    GetClientRect(framed.get(), &client);
+    EXPECT_EQ(Ex_RectToXywh(client), (RectI{0, 0, 380, 250}));
+
+    MINMAXINFO limits{};
+    SendMessageW(framed.get(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, 103);
+    EXPECT_EQ(limits.ptMaxSize.x, Ex_GetWorkArea().width + 14);
+}
+
+TEST_F(Window, APlainFrameIsCutOutAndALayeredOneHasAShadow) {
+    EXPECT_TRUE(RegionHolds({6, 6}));
+    EXPECT_FALSE(RegionHolds({5, 100}));
+    EXPECT_LT(GetRValue(ColorAt(host, {6, 100})), 140);
+    EXPECT_GT(GetBValue(ColorAt(host, {7, 100})), GetBValue(kPaper) + 10);
+
+    Open({.bkColor = kPaper, .captionFlags = 0});
+    EXPECT_FALSE(RegionHolds({6, 6}));
+
+    Open({.bkColor = kPaper, .captionFlags = 0, .alpha = 200});
+    EXPECT_TRUE(IsLayeredNow());
+    EXPECT_TRUE(RegionHolds({0, 0}));
+    EXPECT_EQ(AlphaAt({100, 100}), 200);
+    EXPECT_EQ((std::array{AlphaAt({5, 100}), AlphaAt({4, 100}), AlphaAt({3, 100}),
+                          AlphaAt({2, 100}), AlphaAt({1, 100})}),
+              (std::array{45, 25, 10, 5, 0}));
+}
+
+TEST_F(Window, LaysOutItsBackgroundImage) {
+    const Bytes image = SolidPng({100, 60}, Argb{0xFFFF0000});
+    struct Case {
+        BackgroundLayout layout;
+        FrameKind frame;
+        RECT margins;
+        Point inside;
+        Point outside;
+    };
+    using enum BackgroundLayout;
+    for (const Case& c : {Case{Natural, FrameKind::Square, {}, {104, 64}, {105, 64}},
+                          {Centred, FrameKind::Square, {}, {150, 120}, {149, 120}},
+                          {Stretched, FrameKind::Square, {}, {380, 280}, {2, 2}},
+                          {Centred, FrameKind::SkinOnly, {}, {0, 0}, {100, 0}},
+                          {Natural, FrameKind::SkinOnly, {4, 4, 8, 8}, {399, 299}, {}}}) {
+        Open({.bkImage = image,
+              .bkColor = kBlue,
+              .captionFlags = 0,
+              .bkLayout = c.layout,
+              .frameStyle = c.frame,
+              .edgeGlow = false,
+              .margins = c.margins});
+        EXPECT_TRUE(Shows(c.inside, kRed));
+        if (c.outside != Point{}) {
+            EXPECT_FALSE(IsNear(ColorAt(host, c.outside), kRed));
+        }
+    }
+
+    Open({.bkImage = image, .bkColor = kBlue, .captionFlags = 0});
+    EXPECT_TRUE(Shows({20, 20}, kRed));
+    EXPECT_TRUE(IsNear(ColorAt(host, {104, 20}), kBlue, 20)) << "the edge glows";
+
+    Open({.bkImage = image, .captionFlags = 0, .alpha = 128});
+    EXPECT_EQ(host.BkColor(), kRed);
+    EXPECT_NEAR(AlphaAt({20, 20}), 128, 2);
+    EXPECT_NEAR(AlphaAt({200, 200}), 128, 2);
+}
+
+TEST_F(Window, ABorrowedImageOutlivesItsLender) {
+    Ex_Window lender;
+    UniqueWindow lending = Ex_CreatePopupWindow(nullptr, "");
+    lender.Attach(lending.get(), {.bkImage = SolidPng({200, 200}, Argb{0xFFFF0000})});
+    Open({.bkColor = kGreen, .captionFlags = 0, .skinParent = lending.get()});
+    EXPECT_TRUE(Shows({20, 20}, kRed));
+
+    lender.Redraw({.bkImageData = SolidPng({200, 200}, White())});
+    EXPECT_TRUE(Ex_IsBackgroundDark(window, {10, 10, 50, 50}));
+    host.Redraw();
+    EXPECT_FALSE(Ex_IsBackgroundDark(window, {10, 10, 50, 50}));
+    lending.reset();
+    host.Redraw();
+    EXPECT_TRUE(Shows({20, 20}, RGB(255, 255, 255)));
+}
+
+TEST_F(Window, FollowsItsSizeDownToNothing) {
+    Probe probe;
+    probe.Create(window, {450, 20, 20, 20});
+    Size reported;
+    host.SetResizedHandler([&](HWND, Size size) { reported = size; });
+
+    for (const Size size : {Size{0, 0}, Size{500, 350}}) {
+        MoveWindow(window, 100, 100, size.width, size.height, TRUE);
+        EXPECT_EQ(reported, WindowBounds(window).Extent());
+    }
+    EXPECT_TRUE(Shows({460, 30}, kRed));
+    EXPECT_TRUE(Shows({480, 330}, kPaper));
+    EXPECT_EQ(probe.Count(EXM_BKGNDCHANGED), 0);
+}
+
+TEST_F(Window, AFadeInKeepsTheMouseOutAndMakesUpItsRepaints) {
+    Probe probe;
+    probe.Create(window, {20, 20, 20, 20});
+    host.Redraw({.bkColor = kGreen, .presentMode = PresentMode::FadeIn});
+    EXPECT_TRUE(IsNear(OnScreen({200, 200}), kPaper));
+
+    Click(probe);
+    probe.Color(kBlue);
+    probe.Left(100);
+    ASSERT_TRUE(WaitUntil([&] { return !host.Busy(); }));
+    EXPECT_EQ(probe.Count(EXM_CLICK), 0);
+    EXPECT_TRUE(IsNear(OnScreen({30, 30}), kGreen));
+    EXPECT_TRUE(IsNear(OnScreen({110, 30}), kBlue));
+}
+
+TEST_F(Window, AnOpeningEffectLeavesAnOrdinaryUpToDateWindow) {
+    Probe probe;
+    probe.Create(window, {20, 20, 20, 20});
+    ShowWindow(window, SW_HIDE);
+    const When midway([&] { return host.Busy(); },
+                      [&] {
+                          EXPECT_TRUE(IsLayeredNow());
+                          probe.Color(kBlue);
+                      });
+    host.ShowAnimated(WindowEffect::WipeFromLeft);
+
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_FALSE(IsLayeredNow() || host.Busy());
+    EXPECT_TRUE(IsNear(OnScreen({30, 30}), kBlue));
+}
+
+TEST_F(Window, ClosesOnceHoweverOftenItIsAsked) {
+    host.SetCloseEffect(WindowEffect::Pop);
+    bool stillThere = false;
+    const When midway([&] { return host.Busy(); },
+                      [&] {
+                          SendMessageW(window, WM_CLOSE, 0, 0);
+                          stillThere = IsWindowVisible(window);
+                      });
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(stillThere);
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(Window, MayBeDestroyedAtAnyTimeAndStartsCleanAgain) {
+    const std::array<std::function<void()>, 3> busyWork{
+        [&] { host.ShowAnimated(WindowEffect::Zoom); },
+        [&] { SendMessageW(window, WM_CLOSE, 0, 0); },
+        [&] { host.Redraw({.presentMode = PresentMode::FadeIn}); }};
+    host.SetCloseEffect(WindowEffect::WipeFromTop);
+    Probe probe;
+    int handles = 0;
+    for (const bool counted : {false, true}) {
+        for (const auto& work : busyWork) {
+            Open({.alpha = 200});
+            EXPECT_FALSE(host.Busy());
+            probe.Create(window, {50, 50, 20, 20});
+            probe.got.clear();
+            Click(probe);
+            EXPECT_EQ(probe.Count(EXM_CLICK), 1);
+
+            const When midway([&] { return host.Busy(); }, [&] { ownedWindow.reset(); });
+            work();
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(window); }));
+            EXPECT_FALSE(host.Hwnd() || probe.Handle());
+        }
+        if (counted) {
+            EXPECT_EQ(GdiHandleCount(), handles);
+        }
+        handles = GdiHandleCount();
+    }
+}
+
+TEST_F(Window, AHundredAttachmentsLeakNoHandles) {
+    Open({});
+    const int handles = GdiHandleCount();
+    ASSERT_GT(handles, 0);
+    for (int i = 0; i < 100; ++i) Open({});
+    EXPECT_EQ(GdiHandleCount(), handles);
+}
+
+TEST_F(Window, AtRestRunsNoTimer) {
+    Open({});
+    MoveMouse(window, {370, 15});
+    MoveMouse(window, {200, 200});
+    const Ex_Element* close = Ex_HitTest(host.LastElement(), {370, 15});
+    ASSERT_GT(close->Transition(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return close->Transition() == 0; }));
+
+    // KillTimer tells whether there was a timer to kill.
+    EXPECT_FALSE(KillTimer(window, reinterpret_cast<UINT_PTR>(&host)));
+    for (const auto& element : SiblingsFrom(host.FirstElement())) {
+        EXPECT_FALSE(KillTimer(window, element->Id()) || KillTimer(window, element->Id() + 1));
+    }
+}
+
+TEST(EffectFrames, OpenAndCloseAsDescribed) {
+    constexpr Size kSize{400, 300};
+    struct Case {
+        std::vector<EffectFrame> frames;
+        std::size_t count;
+        std::size_t index;
+        RectI to;
+        int alpha;
+        int pause;
+    };
+    using enum WindowEffect;
+    for (const Case& c : {
+             Case{OpeningFrames(Fade, kSize, 200), 10, 9, {0, 0, 400, 300}, 225, 20},
+             {OpeningFrames(Zoom, kSize, 500), 10, 1, {32, 24, 336, 252}, 25, 9},
+             {OpeningFrames(WipeFromLeft, kSize, 100), 10, 2, {0, 0, 80, 300}, 50, 10},
+             {OpeningFrames(WipeFromRight, kSize, 100), 10, 2, {320, 0, 80, 300}, 50, 10},
+             {OpeningFrames(WipeFromTop, kSize, 100), 10, 2, {0, 0, 400, 60}, 50, 10},
+             {OpeningFrames(Pop, kSize, 100), 10, 2, {0, 240, 400, 60}, 50, 10},
+             {ClosingFrames(Fade, kSize), 15, 14, {0, 0, 400, 300}, 0, 10},
+             {ClosingFrames(Pop, kSize), 20, 2, {-2, -2, 404, 304}, 219, 13},
+             {ClosingFrames(Pop, kSize), 20, 3, {-4, -4, 408, 308}, 207, 12},
+             {ClosingFrames(Pop, kSize), 20, 19, {12, 12, 376, 276}, 15, 10},
+             {ClosingFrames(Zoom, kSize), 15, 14, {28, 28, 344, 244}, 0, 1},
+             {ClosingFrames(WipeFromLeft, kSize), 15, 0, {127, 0, 273, 300}, 238, 8},
+             {ClosingFrames(WipeFromBottom, kSize), 15, 0, {0, 1, 400, 179}, 238, 8},
+         }) {
+        ASSERT_EQ(c.frames.size(), c.count);
+        const EffectFrame& frame = c.frames[c.index];
+        EXPECT_EQ(frame.pieces.front().to, c.to);
+        EXPECT_EQ(frame.pieces.front().alpha, c.alpha) << testing::PrintToString(c.to);
+        EXPECT_EQ(frame.pause, c.pause) << testing::PrintToString(c.to);
+    }
+
+    const auto feathered = OpeningFrames(WipeFromLeft, kSize, 100)[4].pieces;
+    ASSERT_EQ(feathered.size(), 101u);
+    EXPECT_EQ(feathered.back(), (EffectPiece{{259, 0, 1, 300}, {259, 0, 1, 300}, 1}));
+}
+
+TEST_F(Window, PopupsCloseByTheirKind) {
+    struct Case {
+        PopupKind kind;
+        Message message;
+        bool closes;
+    };
+    const UniqueWindow submenu = Ex_CreatePopupWindow(nullptr, "");
+    const Message toSubmenu{WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(submenu.get())};
+    const Message away{WM_ACTIVATE, WA_INACTIVE};
+    host.SetMessageHook(Ex_PopupHook);
+    for (const Case& c : {Case{PopupKind::Menu, away, true},
+                          {PopupKind::Menu, toSubmenu, false},
+                          {PopupKind::DropDown, away, true},
+                          {PopupKind::MessageBox, away, false},
+                          {PopupKind::MessageBox, {WM_KEYDOWN, VK_ESCAPE}, true}}) {
+        Open(kPlain);
+        kPopupKind.Set(window, c.kind);
+        kRootMenu.Set(window, window);
+        kRootMenu.Set(submenu.get(), window);
+        SendMessageW(window, c.message.id, c.message.wParam, c.message.lParam);
+        PumpPendingMessages();
+        EXPECT_EQ(!IsWindow(window), c.closes) << static_cast<int>(c.kind);
+    }
+}
+
+}  // namespace
