@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "base/date_time.h"
 #include "engine/drawing/color.h"
@@ -37,7 +38,43 @@ protected:
     LRESULT ElementProc(const Message& message) override;
 
 private:
+    static constexpr int kColumns = 7;
+    static constexpr int kWeeks = 6;
+
+    // Counted from 1 at the top left.
+    struct Cell {
+        int column;
+        int row;
+
+        bool operator==(const Cell&) const = default;
+    };
+
+    std::optional<Cell> CellAt(Point client) const;
+    RectI CellRect(Cell cell, int columns = 1, int rows = 1) const;
+    int DayIn(Cell cell) const;
+
+    void OnCreate();
+    void Hover(std::optional<Cell> cell);
+    void OnClick(const Message& message);
+    void Navigate(int column);
+    void PickDay(int day);
+
+    void FillDays();
+    void Paint();
+    void PaintHeader(Gdiplus::Graphics& graphics) const;
+    void PaintDay(Gdiplus::Graphics& graphics, Cell cell) const;
+    void PaintText(Gdiplus::Graphics& graphics, const RectI& area, std::string_view text,
+                   Argb color) const;
+
+    Ex_StringFormat format;
     DateTime date;
+    std::array<int, kColumns * kWeeks> dayLabels{};  // week by week; 0 outside the month
+    int cellWidth = 0;
+    int cellHeight = 0;
+    std::optional<Cell> hoverCell;  // always in one of the weeks
+    Argb hoverColor;
+    Argb dateColor;
+    Argb weekdayColor;
     NavigateRoutine onNavigate;
     DayPickedRoutine onDayPicked;
 };
