@@ -100,17 +100,17 @@ void Ex_Window::OnRelease(const Message& message) {
     if (!alive) return;
 
     const auto target = WatchElement(Ex_HitTest(lastElement, message.Position()));
+    // The press ends first: a click may run a loop in which the mouse moves on and presses again.
+    captured = false;
+    pressed = nullptr;
+    hover = target.Get();
+
     if (released && target.Get() == released.Get()) {
         Notify(target.Get(), {EXM_CLICK, target->Id(), message.lParam}, onClick, message);
     } else if (released && released->Visible()) {
         MouseLeaves(released.Get(), target.Get(), message);
         if (alive) MouseEnters(target.Get(), released.Get(), message);
     }
-    if (!alive) return;
-
-    captured = false;
-    pressed = nullptr;
-    hover = target.Get();
 }
 
 void Ex_Window::OnLeftDown(const Watched<Ex_Element>& target, const Message& message) {
