@@ -20,7 +20,9 @@ void OnDeactivated(HWND window, HWND activated) {
 }
 
 void OnKeyDown(HWND window, const Message& message) {
-    if (kPopupKind.Get(window) == PopupKind::Menu) {
+    // The keypad and the function keys have the codes of the small letters.
+    const bool posesAsLetter = message.wParam >= 'a' && message.wParam <= 'z';
+    if (kPopupKind.Get(window) == PopupKind::Menu && !posesAsLetter) {
         SendMessageW(window, WM_SYSCHAR, message.wParam, message.lParam);
     }
     if (message.wParam == VK_ESCAPE) PostClose(window);
