@@ -123,13 +123,11 @@ private:
     void DrawCaret(bool show, bool placed);
 
     // edit_scroll.cpp
-    enum class BarLayout { Place, Ranges };
     bool HasBar(EditScrollBars bar) const {
         return scrollBars == bar || scrollBars == EditScrollBars::Both;
     }
     void CreateScrollBars();
-    void LayoutScrollBars(BarLayout what);
-    void PlaceScrollBars();
+    void LayoutScrollBars();
     void SetScrollRanges();
     void SetScrollBarAlpha(int value);
     void ScrollIntoView(const RectI& caret, int margin);

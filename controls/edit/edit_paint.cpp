@@ -18,7 +18,7 @@ TypesetLine Ex_Edit::Typeset(int line, const RectF& layout) const {
 
 void Ex_Edit::LayoutLines() {
     lines.Layout(Ex_ElementGraphics(), viewRect, font, stringFormat.Format(), scrollBars);
-    LayoutScrollBars(BarLayout::Ranges);
+    SetScrollRanges();
 }
 
 void Ex_Edit::Paint(bool relayout) {
@@ -30,8 +30,10 @@ void Ex_Edit::Paint(bool relayout) {
     const RectI inner = InnerRect();
     textRect = Ex_AdjustRect(inner, 0, 1, 0, multiLine ? -1 : 0);
     viewRect = textRect;
+    const auto alive = Watch();
     OnPaint(*paint, viewRect, relayout);
-    LayoutScrollBars(BarLayout::Place);
+    if (!alive) return;
+    LayoutScrollBars();
     if (relayout) LayoutLines();
 
     DrawLines(*paint);

@@ -44,15 +44,8 @@ void Ex_Edit::CreateScrollBars() {
     hScrollBar.SetChangedHandler([this](Ex_Element*, int position) { OnHScroll(position); });
 }
 
-void Ex_Edit::LayoutScrollBars(BarLayout what) {
-    switch (what) {
-        case BarLayout::Place: return PlaceScrollBars();
-        case BarLayout::Ranges: return SetScrollRanges();
-    }
-}
-
 // Takes their strips from the view. With both bars, the corner between them stays empty.
-void Ex_Edit::PlaceScrollBars() {
+void Ex_Edit::LayoutScrollBars() {
     const bool vertical = HasBar(EditScrollBars::Vertical);
     const bool horizontal = HasBar(EditScrollBars::Horizontal);
     if (vertical) viewRect.width -= kThickness;
