@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kBlinkMilliseconds = 500;
-
 Ex_StringFormat EditFormat(bool wraps) {
     constexpr int kFlags = Gdiplus::StringFormatFlagsNoFontFallback |
                            Gdiplus::StringFormatFlagsMeasureTrailingSpaces |

@@ -71,14 +71,15 @@ public:
 protected:
     LRESULT ElementProc(const Message& message) override;
 
-    // For derived classes. HookProc sees every message first. OnPaint draws over the background,
-    // and may narrow the view before the scroll bars take their part of it.
+    // For derived classes. HookProc sees every message first. OnPaint draws over the background
+    // and may narrow the view before the scroll bars take their part; it must not destroy the box.
     virtual LRESULT HookProc(const Message&) { return kUnhandled; }
     virtual void OnPaint(const Ex_PaintContext&, RectI& /*view*/, bool /*relayout*/) {}
 
 private:
     // The caret starts this far above its line.
     static constexpr int kCaretRise = 2;
+    static constexpr int kBlinkMilliseconds = 500;
 
     // edit.cpp
     void OnCreate();
@@ -110,6 +111,7 @@ private:
     void DrawLines(const Ex_PaintContext& paint);
     void DrawLine(int line, const RectF& lineRect, const Ex_PaintContext& paint) const;
     TextRange SelectedRange(int line, int length) const;
+    RectF HighlightBand(const RectF& row, bool wrapped) const;
     void DrawHighlight(const TypesetLine& typeset, TextRange range, bool wrapped) const;
 
     // edit_caret.cpp

@@ -76,7 +76,10 @@ void Ex_Edit::DrawCaret(bool show, bool placed) {
     caretShown = show;
     if (!show) return Ex_RepaintArea(*Host(), column);
 
-    if (placed) SetCaretPos(column.x, column.y);
+    if (placed) {
+        SetCaretPos(column.x, column.y);
+        StartTimer(kBlinkMilliseconds);  // anew, so that a moving caret never blinks
+    }
     const RectF line = column;
     Ex_DrawLine(Host()->Ex_WindowGraphics(), kCaretColor, {line.x, line.y + 1},
                 {line.x, line.Bottom() - 1});

@@ -23,6 +23,16 @@ std::string Storable(std::string_view text, bool multiLine) {
     return kept;
 }
 
+// A lone lead byte at the end of the head would pair up with the tail's first byte and tear its
+// character apart. It then becomes the "?" that it was shown as.
+std::string Joined(const std::string& head, std::string_view tail) {
+    std::string whole = head + std::string(tail);
+    if (Ex_CharsToBytes(whole, Ex_WideLength(head)) > TextByteCount(head)) {
+        whole[head.size() - 1] = '?';
+    }
+    return whole;
+}
+
 std::string Repeated(std::string_view piece, int times) {
     std::string result;
     while (times-- > 0) result += piece;
@@ -52,12 +62,13 @@ void Ex_EditLines::Store(std::string_view value, bool multiLine) {
 }
 
 void Ex_EditLines::InsertAt(int position, std::string_view value, bool multiLine) {
-    Store(TextRange(1, position) + Storable(value, multiLine) + TextRange(position, byteLength + 1),
-          multiLine);
+    const std::string head = Joined(TextRange(1, position), Storable(value, multiLine));
+    Store(Joined(head, TextRange(position, byteLength + 1)), multiLine);
 }
 
 void Ex_EditLines::DeleteRange(int a, int b, bool multiLine) {
-    Store(TextRange(1, std::min(a, b)) + TextRange(std::max(a, b), byteLength + 1), multiLine);
+    const auto [first, last] = std::minmax(a, b);
+    Store(Joined(TextRange(1, first), TextRange(last, byteLength + 1)), multiLine);
 }
 
 std::string Ex_EditLines::TextRange(int a, int b) const {

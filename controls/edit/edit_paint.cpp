@@ -1,6 +1,8 @@
 // The background, the text and the selection.
 #include "controls/edit/edit.h"
 
+#include <algorithm>
+
 #include "engine/drawing/clip.h"
 
 namespace {
@@ -30,9 +32,7 @@ void Ex_Edit::Paint(bool relayout) {
     const RectI inner = InnerRect();
     textRect = Ex_AdjustRect(inner, 0, 1, 0, multiLine ? -1 : 0);
     viewRect = textRect;
-    const auto alive = Watch();
     OnPaint(*paint, viewRect, relayout);
-    if (!alive) return;
     LayoutScrollBars();
     if (relayout) LayoutLines();
 
@@ -65,7 +65,10 @@ void Ex_Edit::DrawLine(int line, const RectF& lineRect, const Ex_PaintContext& p
     const RectF scrolled = Ex_ScrollRect(lineRect, scrollX, scrollY);
     TypesetLine typeset = Typeset(line, Ex_AdjustRect(scrolled, viewRect.x, viewRect.y));
     // Gives a selected empty line something to highlight.
-    if (typeset.text.empty()) typeset.text = L" ";
+    if (typeset.text.empty()) {
+        typeset.text = L" ";
+        typeset.layout.width = 0;
+    }
 
     Ex_SetClipRect(paint.graphics, viewRect);
     typeset.Draw(*textBrush);
@@ -81,15 +84,24 @@ TextRange Ex_Edit::SelectedRange(int line, int length) const {
     return first < last ? TextRange{first.index, last.index - first.index} : TextRange{};
 }
 
+// A little taller than the row, as far as that does not cut into the text above and below.
+RectF Ex_Edit::HighlightBand(const RectF& row, bool wrapped) const {
+    int above = 3;
+    int below = 1;
+    if (multiLine) {
+        const int leading = lines.LineHeight() - Round(Ex_FontHeight(Ex_ElementGraphics(), font));
+        above = std::clamp(leading, 0, 2);
+        below = std::clamp(leading, 0, wrapped ? 1 : 2);
+    }
+    return Ex_AdjustRect(row, 0, -above, 0, above + below);
+}
+
 // Covers the range, and draws the text again in white where it is covered.
 void Ex_Edit::DrawHighlight(const TypesetLine& typeset, TextRange range, bool wrapped) const {
-    const int rise = multiLine ? 2 : 3;
-    const int growth = wrapped ? 3 : 4;
-
     Gdiplus::Region covered;
     covered.MakeEmpty();
     for (const RectF& row : typeset.Rows(range)) {
-        const RectF band = Ex_AdjustRect(row, 0, -rise, 0, growth);
+        const RectF band = HighlightBand(row, wrapped);
         Ex_FillRectSolid(typeset.graphics, band, kSelectionColor);
         Ex_DrawBorder(typeset.graphics, band, kSelectionColor);
         covered.Union(Gdiplus::RectF(band));

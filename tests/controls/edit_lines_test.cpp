@@ -66,4 +66,11 @@ TEST(EditLines, CountsBytesByTheRealLeadBytes) {
     EXPECT_EQ(Ex_CharsToBytes("a\xD6", 2), 2);
 }
 
+TEST(EditLines, ALoneLeadByteNeverTakesHalfOfItsNewNeighbour) {
+    Ex_EditLines lines = Holding("\xD6 中\xD6");
+    lines.DeleteRange(2, 3, true);
+    lines.InsertAt(5, "文", true);
+    EXPECT_EQ(lines.Text(), "?中?文");
+}
+
 }  // namespace

@@ -122,8 +122,19 @@ struct PlainText {
     }
 };
 
-class RandomEditTest : public EditTest, public testing::WithParamInterface<EditScrollBars> {
+class RandomEditTest : public EditTest {
 protected:
+    void EditAtRandom(EditScrollBars scrollBars) {
+        Make({.multiLine = true, .scrollBars = scrollBars});
+        for (int step = 0; step < 400; ++step) {
+            SCOPED_TRACE(step);
+            Step();
+            ASSERT_EQ(edit.Text(), PlainText::Narrow(plain.text));
+            ASSERT_EQ(edit.SelectedText(), PlainText::Narrow(plain.Selected()));
+            ASSERT_TRUE(CaretIsDrawn());
+        }
+    }
+
     void Step() {
         constexpr UINT kMoves[] = {VK_LEFT, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_UP, VK_DOWN};
         constexpr std::wstring_view kPieces[] = {
@@ -158,18 +169,13 @@ protected:
     PlainText plain;
 };
 
-TEST_P(RandomEditTest, AgreesWithAPlainStringAndKeepsTheCaretInView) {
-    Make({.multiLine = true, .scrollBars = GetParam()});
-    for (int step = 0; step < 400; ++step) {
-        Step();
-        ASSERT_EQ(edit.Text(), PlainText::Narrow(plain.text)) << "step " << step;
-        ASSERT_EQ(edit.SelectedText(), PlainText::Narrow(plain.Selected())) << "step " << step;
-        ASSERT_TRUE(CaretIsDrawn()) << "step " << step;
-    }
+TEST_F(RandomEditTest, AScrollingBoxAgreesWithAPlainStringAndShowsItsCaret) {
+    EditAtRandom(EditScrollBars::Both);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScrollingAndWrapping, RandomEditTest,
-                         testing::Values(EditScrollBars::Both, EditScrollBars::Vertical));
+TEST_F(RandomEditTest, AWrappingBoxAgreesWithAPlainStringAndShowsItsCaret) {
+    EditAtRandom(EditScrollBars::Vertical);
+}
 
 TEST_F(EditTest, EachModeFiltersTypingButNotPasting) {
     const struct {
@@ -236,7 +242,7 @@ TEST_F(EditTest, APasswordIsMaskedAtOnceAndCannotBeSelected) {
 }
 
 TEST_F(EditTest, NewColoursShow) {
-    Make({.text = "中中中"});
+    Make({.text = "中中中", .font = {.size = 20, .style = Gdiplus::FontStyleBold}});
     edit.BackColor(Ex_ColorToArgb(RGB(0, 200, 0)));
     EXPECT_TRUE(Shows({150, 33}, RGB(0, 200, 0)));
     edit.SetTextColor(Ex_ColorToArgb(RGB(255, 0, 0)));
@@ -275,6 +281,16 @@ TEST_F(EditTest, AClickWhereTheCaretWasPutsItThereAgain) {
     EXPECT_GT(rows, 3);
 }
 
+TEST_F(EditTest, SpacesAtTheEndTakeRoom) {
+    Make();
+    TypeText(window, L" ");
+    const Point first = CaretPoint();
+    TypeText(window, L" ");
+    EXPECT_GE(CaretPoint().x, first.x + 4);
+    Click(window, first);
+    EXPECT_EQ(edit.Caret(), (EditPosition{1, 1}));
+}
+
 TEST_F(EditTest, AClickBesideTheTextTakesTheNearestPlace) {
     Make({.text = "ab\r\n中文", .multiLine = true});
     Click(window, {150, 90});
@@ -310,6 +326,7 @@ TEST_F(EditTest, TheHighlightCoversTheSelectionFromEitherEndAndGoesWithIt) {
     const Point end = CaretPoint();
     const auto forwards = Look();
     EXPECT_GT(Highlighted(), 300);
+    EXPECT_TRUE(Shows({26, (start.y + 2 * end.y) / 3}, kHighlight)) << "the empty line";
     EXPECT_EQ(CountPixels(host, {20, 20, start.x - 21, 10}, kHighlight), 0);
     EXPECT_EQ(CountPixels(host, {end.x + 1, end.y, 100, 30}, kHighlight), 0);
 
@@ -331,6 +348,7 @@ TEST_F(EditTest, TheCaretBlinksAndGoesWithTheFocusAsTheSelectionDoes) {
     Ex_Edit other;
     other.Create(window, Ex_AdjustRect(kRow, 0, 100));
     edit.Visible(false);
+    ASSERT_TRUE(Shows(CentreOf(edit), kPaper));
     Press(VK_END);
     EXPECT_EQ(CountInk(host, kRow, kPaper), 0);
     edit.Visible(true);
@@ -402,6 +420,22 @@ TEST_F(EditTest, EachChangeIsReportedOnceToARoutineThatMayDeleteTheBox) {
     TypeText(window, L"c");
     Press(VK_BACK);
     EXPECT_EQ(seen, (std::vector<std::string>{"ab", "c", ""}));
+}
+
+TEST_F(EditTest, WhatTheInputMethodComposesIsInsertedOnce) {
+    Make();
+    int characters = 0;
+    edit.SetEventHandler(WM_CHAR, [&](const ElementEvent&) { ++characters; });
+    for (std::wstring composed : {L"卡拉OK", L"ok"}) {
+        characters = 0;
+        const HIMC context = ImmGetContext(window);
+        ImmSetCompositionStringW(context, SCS_SETSTR, composed.data(),
+                                 static_cast<DWORD>(composed.size() * sizeof(wchar_t)), nullptr, 0);
+        ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+        ImmReleaseContext(window, context);
+        ASSERT_TRUE(WaitUntil([&] { return characters == CountOf(composed); })) << edit.Text();
+    }
+    EXPECT_EQ(edit.Text(), "卡拉OKok");
 }
 
 TEST_F(EditTest, TheInputMethodAlwaysComesBack) {
