@@ -173,6 +173,9 @@ void Ex_Window::MouseEnters(Ex_Element* element, const Ex_Element* previous,
 void Ex_Window::OnMouseLeave(const Message& message) {
     const auto alive = Watch();
     trackingMouse = false;
+    // A drag goes on outside the window. Without the capture its release would never arrive, and
+    // the element would go on following the mouse.
+    if (captured) return;
     // Only our own capture: by now it may be a popup that holds the mouse.
     if (GetCapture() == hwnd) ReleaseCapture();
     if (!alive || !hover) return;

@@ -76,9 +76,10 @@ TEST_F(Input, MouseEventsComeInOrder) {
 
 TEST_F(Input, APressThatEndsElsewhereIsNoClick) {
     SendMouse(window, WM_LBUTTONDOWN, CentreOf(a));
-    EXPECT_EQ(GetCapture(), window);
     TakeLog();
 
+    SendMessageW(window, WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(GetCapture(), window);
     MoveMouse(window, {-5, -7});
     EXPECT_EQ(a.Last(WM_MOUSEMOVE).wParam, a.Id());
     EXPECT_EQ(a.Last(WM_MOUSEMOVE).Position(), (Point{-5, -7}));
