@@ -1,6 +1,7 @@
 #include "controls/drop_down/combox.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/code_page.h"
 #include "base/message_loop.h"

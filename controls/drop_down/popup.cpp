@@ -1,6 +1,7 @@
 #include "controls/drop_down/popup.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/message_loop.h"
 #include "controls/drop_down/skin.h"

@@ -118,7 +118,7 @@ void Ex_ListView::OnBackgroundChanged() {
 
 void Ex_ListView::OnDestroy() {
     columns.clear();
-    items = {};
+    items = std::vector<Ex_ListItem>();  // gives the memory back too
     selection.clear();
     currentItem = hotItem = hotColumn = 0;
     firstVisible = lastVisible = 0;

@@ -1,7 +1,7 @@
 // What the mouse does to a list view.
 #include "controls/list_view/list_view.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 

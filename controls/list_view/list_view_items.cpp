@@ -3,6 +3,7 @@
 #include "controls/list_view/list_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 

@@ -143,7 +143,8 @@ Point Ex_ListView::ScrollRange() const {
 // Fits the bars to the content. True when that has moved the rows or changed their area.
 bool Ex_ListView::UpdateScrollBars() {
     scrollUpdatePosted = false;
-    const bool resized = std::exchange(itemsRect, ItemsArea()) != ItemsArea();
+    const bool resized = itemsRect != ItemsArea();
+    itemsRect = ItemsArea();
     if (resized) PlaceScrollBars();
 
     const Point before{scrollX, scrollY};

@@ -1,8 +1,6 @@
 // The three bitmaps of a list view, and how the element's own is put together from them.
 #include "controls/list_view/list_view.h"
 
-#include <algorithm>
-
 #include "base/code_page.h"
 #include "base/handles.h"
 #include "engine/drawing/clip.h"
@@ -86,7 +84,8 @@ void Ex_ListView::RenderBackground() {
 }
 
 void Ex_ListView::RenderHeader() {
-    const Size size{std::max(headerRect.width, contentWidth), headerRect.height};
+    // The header also spans the vertical bar, so it shows that much more than the rows do.
+    const Size size{contentWidth + Ex_ScrollBar::kThickness, headerRect.height};
     Renew(headerBitmap, size);
     if (!headerBitmap) return;
 
