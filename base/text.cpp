@@ -70,3 +70,22 @@ std::string SubstituteText(std::string_view text, std::string_view sought,
     }
     return result.append(text);
 }
+
+std::string TextLeftOf(std::string_view text, std::string_view delimiter, int start,
+                       bool ignoreCase) {
+    const int position = FindInText(text, delimiter, start, ignoreCase);
+    return position == kNotInText ? "" : TextHead(text, position - 1);
+}
+
+std::string TextBetween(std::string_view text, std::string_view opening, std::string_view closing,
+                        int start, bool caseSensitive) {
+    const auto spelledOut = [](std::string_view delimiter) {
+        return SubstituteText(delimiter, "#引号", "\"");
+    };
+    const std::string first = spelledOut(opening);
+    const int position = FindInText(text, first, start, !caseSensitive);
+    if (position == kNotInText) return {};
+
+    const std::string rest = TextSlice(text, position + TextByteCount(first), INT_MAX);
+    return TextLeftOf(rest, spelledOut(closing), 1, !caseSensitive);
+}

@@ -29,3 +29,12 @@ struct SubstituteOptions {
 // The whole text with the occurrences replaced. What was put in is not searched again.
 std::string SubstituteText(std::string_view text, std::string_view sought,
                            std::string_view replacement, const SubstituteOptions& options = {});
+
+// What stands before the first delimiter at or after `start`; empty when there is none.
+std::string TextLeftOf(std::string_view text, std::string_view delimiter, int start = 1,
+                       bool ignoreCase = false);
+
+// What stands between the first `opening` at or after `start` and the next `closing`; empty when
+// either is missing. In both of them "#引号" stands for a double quote.
+std::string TextBetween(std::string_view text, std::string_view opening, std::string_view closing,
+                        int start = 1, bool caseSensitive = false);

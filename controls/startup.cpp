@@ -3,8 +3,6 @@
 #include "controls/menu/menu.h"
 #include "engine/startup.h"
 
-namespace {
-
 void FillEditContextMenu() {
     Ex_EditContextMenu.AddItem("剪切(&T)", {.notify = true, .command = 'X'});
     Ex_EditContextMenu.AddItem("复制(&C)", {.notify = true, .command = 'C'});
@@ -12,8 +10,6 @@ void FillEditContextMenu() {
     Ex_EditContextMenu.AddItem("", {.itemKind = MenuItemKind::Separator});
     Ex_EditContextMenu.AddItem("全部选择(&A)", {.notify = true, .command = 'A'});
 }
-
-}  // namespace
 
 void Ex_Startup() {
     Ex_InitEngine();

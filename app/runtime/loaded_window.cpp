@@ -102,14 +102,14 @@ void LoadedWindow::Shown(bool show) {
     ShowWindow(Handle(), show ? SW_SHOW : SW_HIDE);
 }
 
-void LoadedWindow::Place(Placement value) {
+void LoadedWindow::Place(PlacementKind value) {
     placement = value;
     if (!Shown()) return;
     switch (value) {
-        case Placement::Normal: ShowWindow(Handle(), SW_SHOWNORMAL); break;
-        case Placement::Centred: RestoreAndCentre(Handle()); break;
-        case Placement::Minimized: ShowWindow(Handle(), SW_MINIMIZE); break;
-        case Placement::Maximized: ShowWindow(Handle(), SW_MAXIMIZE); break;
+        case PlacementKind::Normal: ShowWindow(Handle(), SW_SHOWNORMAL); break;
+        case PlacementKind::Centred: RestoreAndCentre(Handle()); break;
+        case PlacementKind::Minimized: ShowWindow(Handle(), SW_MINIMIZE); break;
+        case PlacementKind::Maximized: ShowWindow(Handle(), SW_MAXIMIZE); break;
     }
 }
 

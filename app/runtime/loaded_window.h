@@ -11,7 +11,7 @@
 #include "app/runtime/window_definition.h"
 #include "base/lifetime.h"
 
-enum class Placement {
+enum class PlacementKind {
     Normal = 0,
     Centred = 1,  // Restored, in the middle of the screen.
     Minimized = 2,
@@ -49,8 +49,8 @@ public:
     bool Shown() const;
     void Shown(bool show);
     // The value last written. A hidden window only remembers it.
-    Placement Place() const { return placement; }
-    void Place(Placement value);
+    PlacementKind Place() const { return placement; }
+    void Place(PlacementKind value);
 
     // Close goes through WM_CLOSE, which lets whoever draws the window play an effect first.
     void Close();
@@ -68,7 +68,7 @@ private:
     // Let go before a dialog disappears: Windows passes the activation on at that moment, and
     // would skip a disabled owner for some other program.
     std::unique_ptr<DisabledWindows> otherWindows;
-    Placement placement = Placement::Normal;
+    PlacementKind placement = PlacementKind::Normal;
     bool closing = false;
     bool destroying = false;
     Lifetime lifetime;

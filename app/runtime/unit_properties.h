@@ -20,8 +20,8 @@ inline constexpr UnitProperty<LoadedWindow, int> UnitX{&LoadedWindow::X, &Loaded
 inline constexpr UnitProperty<LoadedWindow, int> UnitY{&LoadedWindow::Y, &LoadedWindow::Y};
 inline constexpr UnitProperty<LoadedWindow, bool> UnitShown{&LoadedWindow::Shown,
                                                             &LoadedWindow::Shown};
-inline constexpr UnitProperty<LoadedWindow, Placement> WindowPlacement{&LoadedWindow::Place,
-                                                                       &LoadedWindow::Place};
+inline constexpr UnitProperty<LoadedWindow, PlacementKind> WindowPlacement{&LoadedWindow::Place,
+                                                                           &LoadedWindow::Place};
 inline constexpr UnitProperty<TimerUnit, int> TimerIntervalMs{&TimerUnit::IntervalMs,
                                                               &TimerUnit::IntervalMs};
 inline constexpr UnitProperty<TrayIconUnit, bool> TrayIconShown{&TrayIconUnit::Shown,

@@ -39,3 +39,14 @@ TEST(Text, SubstitutesTheOccurrencesAskedFor) {
     EXPECT_EQ(SubstituteText("aA丄", "A", "", {.ignoreCase = true}), "丄");
     EXPECT_EQ(SubstituteText("abc", "", "x"), "abc");
 }
+
+TEST(Text, CutsAtDelimiters) {
+    EXPECT_EQ(TextLeftOf("2026年12月", "年"), "2026");
+    EXPECT_EQ(TextLeftOf("a-b-c", "-", 3), "a-b");
+    EXPECT_EQ(TextLeftOf("aXb", "x"), "");
+    EXPECT_EQ(TextBetween("月2026年12月1日", "年", "月"), "12");
+    EXPECT_EQ(TextBetween("Key=\"a\" key=\"b\"", "key=#引号", "#引号"), "a");
+    EXPECT_EQ(TextBetween("Key=\"a\" key=\"b\"", "key=#引号", "#引号", 1, true), "b");
+    EXPECT_EQ(TextBetween("2026年12", "年", "月"), "");
+    EXPECT_EQ(TextBetween("12月", "年", "月"), "");
+}

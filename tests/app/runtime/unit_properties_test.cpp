@@ -26,23 +26,24 @@ TEST_F(UnitProperties, CentringRestoresAVisibleWindowAndLeavesAHiddenOne) {
     const std::pair centre((GetSystemMetrics(SM_CXSCREEN) - 301) / 2,
                            (GetSystemMetrics(SM_CYSCREEN) - 200) / 2);
     const HWND handle = GetUnitHandle(window);
-    for (const Placement from : {Placement::Normal, Placement::Minimized, Placement::Maximized}) {
+    for (const PlacementKind from :
+         {PlacementKind::Normal, PlacementKind::Minimized, PlacementKind::Maximized}) {
         WriteUnitProperty(window, UnitX, 7);
         WriteUnitProperty(window, UnitY, 9);
         EXPECT_EQ(Position(), std::pair(7, 9));
         WriteUnitProperty(window, WindowPlacement, from);
-        EXPECT_EQ(IsIconic(handle) != FALSE, from == Placement::Minimized);
-        EXPECT_EQ(IsZoomed(handle) != FALSE, from == Placement::Maximized);
+        EXPECT_EQ(IsIconic(handle) != FALSE, from == PlacementKind::Minimized);
+        EXPECT_EQ(IsZoomed(handle) != FALSE, from == PlacementKind::Maximized);
 
-        WriteUnitProperty(window, WindowPlacement, Placement::Centred);
+        WriteUnitProperty(window, WindowPlacement, PlacementKind::Centred);
         EXPECT_FALSE(IsIconic(handle) || IsZoomed(handle));
         EXPECT_EQ(Position(), centre);
     }
 
     WriteUnitProperty(window, UnitShown, false);
-    WriteUnitProperty(window, WindowPlacement, Placement::Minimized);
+    WriteUnitProperty(window, WindowPlacement, PlacementKind::Minimized);
     EXPECT_FALSE(IsWindowVisible(handle) || IsIconic(handle));
-    EXPECT_EQ(ReadUnitProperty(window, WindowPlacement), Placement::Minimized);
+    EXPECT_EQ(ReadUnitProperty(window, WindowPlacement), PlacementKind::Minimized);
 }
 
 TEST_F(UnitProperties, ATimerIsNotRestartedByItsOwnPeriod) {

@@ -1,0 +1,165 @@
+#include "app/commands.h"
+
+#include "app/globals.h"
+#include "app/runtime/program.h"
+#include "app/runtime/unit_properties.h"
+#include "app/schedule.h"
+#include "app/settings.h"
+#include "app/task.h"
+#include "app/tray.h"
+#include "app/window_definitions.h"
+#include "base/conversions.h"
+#include "base/message_loop.h"
+#include "controls/message_box.h"
+
+namespace {
+
+// ---- Message boxes
+
+// Empty when the main window was closed meanwhile, which leaves nothing to act on.
+std::optional<BoxResult> Ask(std::string_view text, MsgBoxOptions options,
+                             WindowEffect showEffect = WindowEffect::Fade) {
+    options.boxShowEffect = showEffect;
+    options.boxCloseEffect = WindowEffect::Pop;
+    options.glowButtons = true;
+
+    const auto alive = WindowHosts[kMainHost]->Watch();
+    const BoxResult result = Ex_MsgBox(GetUnitHandle(MainWindow), text, options);
+    return alive ? std::optional(result) : std::nullopt;
+}
+
+void Refuse(std::string_view reason) {
+    Ask(reason, {.boxKind = BoxKindOk, .titleText = "敬告：", .iconType = BoxIconError});
+}
+
+// ---- Minimising
+
+void MinimizeAs(MinimizeChoice choice) {
+    if (choice == MinimizeChoice::Taskbar) {
+        WriteUnitProperty(MainWindow, WindowPlacement, PlacementKind::Minimized);
+    } else if (choice == MinimizeChoice::NotificationArea) {
+        HideInTray();
+    }
+}
+
+void Minimize() {
+    MinimizeChoice choice = ReadMinimizeChoice();
+    if (choice == MinimizeChoice::Ask) {
+        const auto answer = Ask("是否最小化到托盘图标？此询问只执行一次！",
+                                {.boxKind = BoxKindYesNo,
+                                 .titleText = "询问：",
+                                 .iconType = BoxIconQuestion,
+                                 .centerOnOwner = true},
+                                WindowEffect::Zoom);
+        if (!answer) return;
+        choice =
+            answer == BoxResultYes ? MinimizeChoice::NotificationArea : MinimizeChoice::Taskbar;
+        WriteMinimizeChoice(choice);
+    }
+    MinimizeAs(choice);
+}
+
+// ---- The task
+
+void DisableSettings(bool disabled) {
+    DateBox->Disabled(disabled);
+    for (const auto& list : HourMinuteLists) list->Disabled(disabled);
+    CommandButtons[kConfirmClockTimeButton]->Disabled(disabled);
+    for (const auto& list : CountdownLists) list->Disabled(disabled);
+    CommandButtons[kConfirmCountdownButton]->Disabled(disabled);
+}
+
+void ConfirmTask(TaskKind kind) {
+    // The frame that stays enabled tells which of the two tasks it is.
+    GroupBoxes[kind == TaskModeCountdown ? kClockTimeGroup : kCountdownGroup]->Disabled(true);
+    DisableSettings(true);
+    CalendarPopup->Visible(false);  // or a pick could still change the date
+    CommandButtons[kStartButton]->Disabled(false);
+    TaskMode = kind;
+}
+
+void CancelTask() {
+    StopTimers();
+    CommandButtons[kStartButton]->Disabled(true);
+    CommandButtons[kCancelButton]->Disabled(true);
+    DisableSettings(false);
+    for (const auto& group : GroupBoxes) group->Disabled(false);
+    StatusLine->Text(kIdleStatus);
+}
+
+void ConfirmClockTime() {
+    const DateTime target = ShownTarget();
+    if (const auto reason = RefusalOf(target, GetCurrentDateTime())) return Refuse(*reason);
+
+    const auto answer = Ask(ClockTimeQuestion(target), {.boxKind = BoxKindYesNo});
+    if (answer == BoxResultYes) ConfirmTask(TaskModeClockTime);
+}
+
+void ConfirmCountdown() {
+    const auto answer =
+        Ask(CountdownQuestion(ShownCountdown()), {.boxKind = BoxKindOkCancel,
+                                                  .titleText = "任务即将执行：",
+                                                  .iconType = BoxIconQuestion,
+                                                  .ownLook = true,
+                                                  .lookFrameStyle = FrameKind::Square});
+    if (answer == BoxResultOk) ConfirmTask(TaskModeCountdown);
+}
+
+void StartTask() {
+    const DateTime now = GetCurrentDateTime();
+    switch (TaskMode) {
+        case TaskModeNone: return;
+        case TaskModeCountdown: StartCountdownTimer(); break;
+        case TaskModeClockTime:
+            // The minute may have gone by since it was confirmed.
+            if (const auto reason = RefusalOf(ShownTarget(), now)) {
+                CancelTask();
+                return Refuse(*reason);
+            }
+            StartClockTimer(now);
+            break;
+    }
+    CommandButtons[kCancelButton]->Disabled(false);
+    CommandButtons[kStartButton]->Disabled(true);
+}
+
+// ---- Events
+
+void OnClick(const Ex_Element* button) {
+    if (button == TitleButtons[kSkinButton].get()) return OpenWindowFromData(SkinWindow, true);
+    if (button == TitleButtons[kMinimizeButton].get()) return Minimize();
+    if (button == TitleButtons[kCloseButton].get()) ExitProgram(0);
+    if (button == CommandButtons[kConfirmClockTimeButton].get()) return ConfirmClockTime();
+    if (button == CommandButtons[kConfirmCountdownButton].get()) return ConfirmCountdown();
+    if (button == CommandButtons[kStartButton].get()) return StartTask();
+    if (button == CommandButtons[kCancelButton].get()) return CancelTask();
+}
+
+// A press that the system cut short is told of the focus again whenever the window is activated,
+// even if its element has been disabled since.
+void OnFocus(const Ex_Element* element) {
+    CalendarPopup->Visible(element == DateBox.get() && !DateBox->Disabled());
+}
+
+void HandleMainEvent(const Ex_Element* element, const Message& message) {
+    switch (message.id) {
+        case EXM_CLICK: return OnClick(element);
+        case EXM_SETFOCUS: return OnFocus(element);
+    }
+}
+
+void ApplyPickedDate() {
+    DateBox->Text(FormatValueAsText(CalendarPopup->Date()));
+    PumpPendingMessages();
+    CalendarPopup->Visible(false);
+}
+
+}  // namespace
+
+void MainEventRelay(const ElementEvent& event) {
+    HandleMainEvent(event.element, event.message);
+}
+
+void DayPickedRelay(Ex_Element&, int) {
+    ApplyPickedDate();
+}
