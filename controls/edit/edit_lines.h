@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ struct EditPosition {
     int line = 1;
     int index = 0;  // the number of characters before it in its line
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of the generated code for a pointer.
     auto operator<=>(const EditPosition&) const = default;
 };
 
