@@ -49,6 +49,15 @@ std::unique_ptr<Gdiplus::ImageAttributes> Translucency(int alpha) {
     return attributes;
 }
 
+// When it stretches, Wine's rounding can place the first column or row just outside the source and
+// leave it transparent. Starting a hair earlier keeps it inside.
+RectF WithLeadingEdges(const RectF& target, const RectF& source) {
+    constexpr float kHair = 1.0f / 128;
+    const float dx = target.width > 0 && target.width != source.width ? kHair : 0;
+    const float dy = target.height > 0 && target.height != source.height ? kHair : 0;
+    return {target.x - dx, target.y - dy, target.width + dx, target.height + dy};
+}
+
 // One of the three columns or rows of a nine-grid.
 struct Band {
     float start;
@@ -180,8 +189,8 @@ void Ex_DrawImageRect(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const 
 
 void Ex_DrawImagePart(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
                       const RectF& source, const Gdiplus::ImageAttributes* attributes) {
-    graphics.DrawImage(image, target, source.x, source.y, source.width, source.height,
-                       Gdiplus::UnitPixel, attributes);
+    graphics.DrawImage(image, WithLeadingEdges(target, source), source.x, source.y, source.width,
+                       source.height, Gdiplus::UnitPixel, attributes);
 }
 
 void Ex_DrawImageAlpha(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,

@@ -1,6 +1,7 @@
 #include "engine/drawing/text.h"
 
 #include "base/one_based.h"
+#include "engine/drawing/font.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/shapes.h"
 
@@ -12,10 +13,35 @@ constexpr int kZeroTerminated = -1;
 constexpr int kGlowMargin = 4;
 constexpr int kGlowExtra = 7;
 
-void DrawString(Gdiplus::Graphics& graphics, const RectF& layout, const std::wstring& text,
+// Not every GDI+ knows that a carriage return before a line feed has no glyph.
+std::wstring WithPlainLineFeeds(std::wstring text) {
+    for (auto at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at)) {
+        text.erase(at, 1);
+    }
+    return text;
+}
+
+// Whether a line that is too long is simply cut off at the right edge.
+bool IsCutAtEdge(const Gdiplus::StringFormat* format) {
+    return format && (format->GetFormatFlags() & Gdiplus::StringFormatFlagsNoWrap) &&
+           !(format->GetFormatFlags() & Gdiplus::StringFormatFlagsNoClip) &&
+           format->GetTrimming() == Gdiplus::StringTrimmingNone &&
+           format->GetAlignment() == Gdiplus::StringAlignmentNear;
+}
+
+void DrawString(Gdiplus::Graphics& graphics, RectF layout, const std::wstring& text,
                 const TextStyle& style, Argb color) {
+    const Gdiplus::GraphicsState state = graphics.Save();
+    // Wine leaves out a character unless both it and a margin fit, even when told not to trim. So
+    // the line gets room for another, and the clip does the cutting.
+    if (IsCutAtEdge(style.format) && layout.width > 0 && layout.height > 0) {
+        graphics.IntersectClip(layout);
+        layout.width += 2 * Ex_FontSize(style.font);
+    }
     const auto brush = Ex_SolidBrush(color);
-    graphics.DrawString(text.c_str(), kZeroTerminated, style.font, layout, style.format, &brush);
+    graphics.DrawString(WithPlainLineFeeds(text).c_str(), kZeroTerminated, style.font, layout,
+                        style.format, &brush);
+    graphics.Restore(state);
 }
 
 Argb GlowColor(const TextStyle& style) {
@@ -54,8 +80,9 @@ std::optional<RectF> Ex_MeasureString(const Gdiplus::Graphics& graphics, const s
                                       const Gdiplus::Font* font,
                                       const Gdiplus::StringFormat* format, const RectF& layout) {
     Gdiplus::RectF bounds;
-    const Gdiplus::Status status = graphics.MeasureString(text.c_str(), kZeroTerminated, font,
-                                                          Gdiplus::RectF(layout), format, &bounds);
+    const Gdiplus::Status status =
+        graphics.MeasureString(WithPlainLineFeeds(text).c_str(), kZeroTerminated, font,
+                               Gdiplus::RectF(layout), format, &bounds);
     if (status != Gdiplus::Ok) return {};
     return FromGdiplus(bounds);
 }
