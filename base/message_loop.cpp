@@ -17,7 +17,13 @@ bool Deliver(const MSG& message) {
         PostQuitMessage(static_cast<int>(message.wParam));
         return false;
     }
-    if (exclusiveWindow && message.hwnd != exclusiveWindow && IsInput(message.message)) return true;
+    if (exclusiveWindow && message.hwnd != exclusiveWindow && IsInput(message.message)) {
+        // A click activates its window before it gets here, which would leave the keyboard dead.
+        if (message.message != WM_MOUSEMOVE && IsWindowVisible(exclusiveWindow)) {
+            SetActiveWindow(exclusiveWindow);
+        }
+        return true;
+    }
 
     TranslateMessage(&message);
     DispatchMessageW(&message);
