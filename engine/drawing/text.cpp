@@ -84,6 +84,8 @@ std::optional<RectF> Ex_MeasureString(const Gdiplus::Graphics& graphics, const s
         graphics.MeasureString(WithPlainLineFeeds(text).c_str(), kZeroTerminated, font,
                                Gdiplus::RectF(layout), format, &bounds);
     if (status != Gdiplus::Ok) return {};
+    // Wine gives a line no height at all when it is a fraction taller than the layout.
+    if (bounds.Width > 0 && bounds.Height <= 0) bounds.Height = layout.height;
     return FromGdiplus(bounds);
 }
 

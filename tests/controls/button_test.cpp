@@ -136,6 +136,18 @@ TEST_F(ButtonTest, IconIsLaidOutAndSinksWhenPressed) {
     EXPECT_EQ(Find(kRed), (Point{6, 9}));
 }
 
+TEST_F(ButtonTest, CaptionKeepsItsLastCharacter) {
+    button.TextColor(Ex_ColorToArgb(kRed));
+    const auto inkOf = [&](std::string_view caption) {
+        button.Caption(caption);
+        Look();
+        return CountPixels(host, kPlace, kRed);
+    };
+    const int one = inkOf("■");
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(inkOf("■■■"), 3 * one);
+}
+
 TEST_F(ButtonTest, TakesTintAndContrastFromTheWindow) {
     button.Caption("■■");
     button.TextColor(Ex_ColorToArgb(kGreen));
@@ -214,6 +226,16 @@ TEST_F(GlowButtonTest, EachStateHasItsFaceAndEachLayoutItsShift) {
     for (const auto& [placement, icon] : cases) {
         button.IconLayout(placement);
         EXPECT_EQ(Find(kRed), icon) << static_cast<int>(placement);
+    }
+}
+
+TEST_F(GlowButtonTest, FaceHasNoSeamsAtAnySize) {
+    for (int width = 60; width <= 120; ++width) {
+        const int height = width / 3 + 4;
+        button.Move({.width = width, .height = height});
+        host.Redraw();
+        const RectI face{kPlace.x + 2, kPlace.y + 2, width - 4, height - 8};
+        ASSERT_EQ(CountPixels(host, face, kPaper), 0) << width;
     }
 }
 

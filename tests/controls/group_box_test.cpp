@@ -62,6 +62,7 @@ TEST_F(GroupBoxTest, CaptionBreaksTheTopLineWhereItIsAligned) {
 TEST_F(GroupBoxTest, LongCaptionIsMeasuredAgainForANewSize) {
     Make({.caption = "自定义关机时间设置"});
     const int whole = Gap().width;
+    ASSERT_GT(whole, 100);
     box.Width(60);
     box.Caption("自定义关机时间设定");
     box.Width(kPlace.width);

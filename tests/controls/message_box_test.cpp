@@ -179,6 +179,15 @@ TEST_F(MessageBoxTest, OtherWindowsGetTimersButNoInputFromOpeningToClosing) {
     EXPECT_TRUE(WaitUntil([&] { return keysAndPresses == 2; }));
 }
 
+TEST_F(MessageBoxTest, ClickOnTheOwnerLeavesTheKeyboardWithTheBox) {
+    Inspect({}, [&](Ex_Window& box) {
+        SetActiveWindow(window);
+        PostMessageW(window, WM_LBUTTONDOWN, 0, 0);
+        PumpPendingMessages();
+        EXPECT_EQ(GetFocus(), box.Hwnd());
+    });
+}
+
 TEST_F(MessageBoxTest, QuitCancelsAndGoesOnToTheOuterLoop) {
     const auto quitIsWaiting = [] {
         MSG message{};

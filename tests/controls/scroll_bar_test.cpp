@@ -163,11 +163,11 @@ TEST_F(ScrollBarTest, HoverFadesTheTrackInAndOut) {
 }
 
 TEST_F(ScrollBarTest, BarThatKeepsItsHoverLookRepaintsForANewPosition) {
-    Make({.resetHoverOnPaint = false}, {0, 0, 200, 10});
+    Make({.resetHoverOnPaint = false});
     constexpr COLORREF kTrack = RGB(202, 202, 169);
-    EXPECT_TRUE(Shows({180, 4}, kTrack));
+    EXPECT_TRUE(Shows(kTrackEnd, kTrack));
     bar.Position(100);
-    EXPECT_TRUE(Shows({20, 4}, kTrack));
+    EXPECT_TRUE(Shows(kThumbAtStart, kTrack));
 }
 
 TEST_F(ScrollBarTest, RoutineLearnsTheParentAndMayDeleteTheBar) {
