@@ -1,0 +1,247 @@
+#include "controls/drop_down/combox.h"
+
+#include <memory>
+#include <vector>
+
+#include "base/message_loop.h"
+#include "controls/drop_down/popup.h"
+#include "controls/list_view/list_view.h"
+#include "engine/window/native_window.h"
+#include "tests/support/host_fixture.h"
+
+namespace {
+
+constexpr RectI kBox{20, 20, 58, 26};
+constexpr RectI kOtherBox{120, 20, 58, 26};
+
+HWND Popup() {
+    return VisibleWindow("Ri_ZeriraZE_Combox");
+}
+
+Ex_ListView& PopupList() {
+    return static_cast<Ex_ListView&>(*Ex_WindowFromHwnd(Popup())->LastElement());
+}
+
+RectI PlaceOfRow(int row) {
+    return Ex_AdjustRect(PopupList().ItemRect(row), 3, 3);
+}
+
+Point OnRow(int row) {
+    return {PlaceOfRow(row).x + 30, PlaceOfRow(row).y + 8};
+}
+
+void ClickRow(int row) {
+    Click(Popup(), OnRow(row));
+}
+
+void Escape() {
+    PressKey(Popup(), VK_ESCAPE);
+}
+
+// "0", "1" and so on.
+std::vector<std::string> Numerals(int count) {
+    std::vector<std::string> texts;
+    for (int number = 0; number < count; ++number) texts.push_back(std::to_string(number));
+    return texts;
+}
+
+// Presses the list, and acts in its popup.
+void WithPopup(Ex_Combox& combox, std::function<void()> action) {
+    const When open([] { return Popup() != nullptr; }, std::move(action));
+    SendMouse(combox.Hwnd(), WM_LBUTTONDOWN, {combox.Left() + 50, combox.Top() + 10});
+}
+
+class ComboxTest : public HostTest {
+protected:
+    ComboxTest() { Create({.items = Numerals(60)}); }
+
+    void Create(ComboxOptions options) {
+        combox.Destroy();
+        combox.Create(window, kBox, std::move(options));
+        combox.SetDropDownHandler([this] { events += "open "; });
+        combox.SetCloseUpHandler([this] { events += "close "; });
+        combox.SetSelChangedHandler([this](int index) { events += std::to_string(index) + " "; });
+        events.clear();
+    }
+
+    Ex_Combox combox;
+    std::string events;
+};
+
+TEST(DropDownBounds, GrowsWithTheItemsAndOpensAboveNearTheBottom) {
+    constexpr RectI kWorkArea{0, 40, 800, 560};
+    const struct {
+        int boxY;
+        int items;
+        int y;
+        int height;
+    } cases[] = {{100, 1, 126, 25},  {100, 6, 126, 120},  {100, 7, 126, 130},
+                 {100, 0, 126, 130}, {444, 60, 470, 130}, {445, 60, 315, 130}};
+    for (const auto& [boxY, items, y, height] : cases) {
+        EXPECT_EQ(DropDownBounds({790, boxY, 58, 26}, items, kWorkArea),
+                  (RectI{790, y, 58, height}));
+    }
+}
+
+TEST_F(ComboxTest, ShowsTheSelectedItemThroughChangesToTheItems) {
+    Create({.curSel = 2, .items = {"a", "b"}, .itemData = {7}});
+    EXPECT_EQ(combox.Text(), "b");
+    for (const int index : {0, 3, 5}) combox.InsertItem(index, "c", 9);
+    EXPECT_EQ(combox.ItemCount(), 3);
+    EXPECT_EQ((std::vector{combox.ItemData(1), combox.ItemData(2), combox.ItemData(3)}),
+              (std::vector{7, 0, 9}));
+
+    combox.CurSel(4);
+    combox.SetItemText(2, "B");
+    combox.SetItemText(1, "A");
+    EXPECT_EQ(combox.Text(), "B");
+    combox.DeleteItem(3);
+    combox.DeleteItem(2);
+    EXPECT_EQ(combox.Text(), "A");
+    const RectI textArea{kBox.x + 4, kBox.y + 4, 30, 18};
+    const COLORREF paper = ColorAt(host, {kBox.x + 30, kBox.y + 13});
+    EXPECT_GT(CountInk(host, textArea, paper), 0);
+
+    combox.DeleteItem(1);
+    EXPECT_EQ(combox.Text(), "");
+    EXPECT_EQ(CountInk(host, textArea, paper), 0);
+    EXPECT_EQ(events, "");
+}
+
+TEST_F(ComboxTest, PicksByMouseOnlyButOpensByKeyToo) {
+    WithPopup(combox, [] {
+        EXPECT_EQ(WindowBounds(Popup()), (RectI{120, 146, 58, 130}));
+        ClickRow(3);
+    });
+    EXPECT_EQ(combox.Text(), "2");
+    WithPopup(combox, [] { ClickRow(3); });
+
+    const When open([] { return Popup() != nullptr; },
+                    [] {
+                        MoveMouse(Popup(), OnRow(5));
+                        for (const UINT key : {VK_DOWN, VK_RETURN, VK_SPACE, VK_ESCAPE}) {
+                            PressKey(Popup(), key);
+                        }
+                    });
+    PressKey(window, VK_DOWN);
+    PressKey(window, VK_SPACE);
+    EXPECT_EQ(events, "open close 3 open close 3 open close ");
+    EXPECT_EQ(combox.CurSel(), 3);
+}
+
+TEST_F(ComboxTest, ThePopupAppearsWithItsRowsDrawnAndTheSelectedOneInView) {
+    const struct {
+        const char* text;
+        int current;
+        int firstRow;
+    } cases[] = {{"0", 1, 1}, {"59", 60, 55}, {"5", 6, 1}, {"none", 0, 1}};
+    for (const auto& expected : cases) {
+        combox.Text(expected.text);
+        WithPopup(combox, [&] {
+            const Ex_Window& popup = *PopupList().Host();
+            EXPECT_EQ(PopupList().CurrentItem(), expected.current);
+            for (int row = expected.firstRow; row < expected.firstRow + 6; ++row) {
+                const COLORREF fill = ColorAt(popup, OnRow(row));
+                const RectI digits{5, PlaceOfRow(row).y + 2, 20, 14};
+                EXPECT_EQ(PopupList().HitTest(OnRow(row)).item, row);
+                EXPECT_EQ(GetRValue(fill) < 128, row == expected.current) << row;
+                EXPECT_GT(CountInk(popup, digits, fill), 5) << row;
+            }
+            Escape();
+        });
+    }
+}
+
+TEST_F(ComboxTest, NothingButAClickOnARowPicksIt) {
+    const auto releaseOnRow = [] {
+        MoveMouse(Popup(), OnRow(2));
+        SendMouse(Popup(), WM_LBUTTONUP, OnRow(2));
+    };
+    const auto dragFrom = [&](Point start) {
+        MoveMouse(Popup(), OnRow(2));
+        SendMouse(Popup(), WM_LBUTTONDOWN, start);
+        releaseOnRow();
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the release of the opening press", releaseOnRow},
+        {"a drag from the thumb",
+         [&] {
+             dragFrom({50, 20});
+         }},
+        {"a drag from the frame",
+         [&] {
+             dragFrom({0, 20});
+         }},
+        {"a right click", [] { RightClick(Popup(), OnRow(2)); }},
+        {"a click after Esc", [] { Escape(), ClickRow(2); }},
+        {"a click after deactivation", [this] { SetActiveWindow(window), ClickRow(2); }},
+    };
+    for (const auto& [name, input] : cases) {
+        events.clear();
+        WithPopup(combox, [&input = input] { input(), Escape(); });
+        EXPECT_EQ(events, "open close ") << name;
+    }
+}
+
+TEST_F(ComboxTest, TheFirstPickStands) {
+    WithPopup(combox, [] { ClickRow(2), ClickRow(4); });
+    EXPECT_EQ(events, "open close 2 ");
+}
+
+TEST_F(ComboxTest, APickInAListOpenedOverAnotherIsItsOwn) {
+    Ex_Combox other;
+    other.Create(window, kOtherBox, {.items = Numerals(60)});
+    WithPopup(combox, [&] {
+        const HWND first = Popup();
+        SetActiveWindow(window);
+        const When second([first] { return Popup() && !IsWindow(first); }, [] { ClickRow(5); });
+        SendMouse(window, WM_LBUTTONDOWN, CentreOf(other));
+    });
+    EXPECT_EQ(other.CurSel(), 5);
+    EXPECT_EQ(events, "open close ");
+}
+
+TEST_F(ComboxTest, IgnoresThePickOfAnItemThatHasGoneMeanwhile) {
+    WithPopup(combox, [this] { combox.DeleteItem(2), ClickRow(2); });
+    WithPopup(combox, [this] { combox.ClearItems(), ClickRow(2); });
+    WithPopup(combox, [] { Click(Popup(), {20, 20}); });
+    EXPECT_EQ(events, "open close open close open close ");
+    EXPECT_EQ(combox.CurSel(), 1);
+}
+
+TEST_F(ComboxTest, ThePopupGoesWithItsListOrWindowOrTheProgram) {
+    auto doomed = std::make_unique<Ex_Combox>();
+    doomed->Create(window, kOtherBox, {.items = Numerals(3)});
+    WithPopup(*doomed, [&] { doomed.reset(); });
+    EXPECT_FALSE(Popup());
+
+    WithPopup(combox, [] { PostQuitMessage(0); });
+    EXPECT_FALSE(Popup());
+    MSG quit;
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+
+    WithPopup(combox, [this] { DestroyWindow(window); });
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(events, "open close open ");
+}
+
+TEST_F(ComboxTest, AnEditableListAndItsEditBoxFollowEachOther) {
+    Create({.items = {"one", "two"}, .editable = true, .visible = false});
+    combox.Visible(true);
+    Ex_Edit& edit = *combox.EditHandle();
+    host.SetFocusElement(combox);
+    EXPECT_TRUE(edit.HasFocus() && combox.HasFocus());
+    TypeText(window, L"t");
+    EXPECT_EQ(combox.Text(), "tone");
+
+    WithPopup(combox, [] { ClickRow(2); });
+    EXPECT_EQ(edit.Text(), "two");
+    combox.Width(100);
+    EXPECT_EQ(edit.Rect(), (RectF{22, 24, 76, 18}));
+    for (const bool disabled : {true, false}) {
+        combox.Disabled(disabled);
+        EXPECT_TRUE(WaitUntil([&] { return edit.Disabled() == disabled; }));
+    }
+}
+
+}  // namespace
