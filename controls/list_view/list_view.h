@@ -327,7 +327,7 @@ private:
     RectI headerRect;  // the top of innerRect
     RectI listRect;    // the rest of innerRect
     RectI itemsRect;   // listRect without the scroll bars
-    int rowHeight = 0;
+    int rowHeight = 1;
     int cellWidth = 0;    // of the icon view
     int itemsPerRow = 1;  // more only in the icon view
     int contentWidth = 0;
