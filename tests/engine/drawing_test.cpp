@@ -85,6 +85,18 @@ TEST(Image, NineGridKeepsItsBordersAndStretchesItsCentre) {
     EXPECT_NEAR(faint.AlphaAt(40, 15), 100, 1);
 }
 
+TEST(Image, NineGridHasNoSeamsAtAnySize) {
+    Canvas source({20, 26});
+    source.graphics.Clear(kSolidRed);
+    for (int side = 26; side <= 220; ++side) {
+        Canvas target({side, side});
+        Ex_DrawNineGrid(target.graphics, source.bitmap.get(), AtOrigin({side, side}), {5, 5, 3, 4});
+        for (int along = 0; along < side; ++along) {
+            ASSERT_EQ(target.At(along, along), kSolidRed) << along << " of " << side;
+        }
+    }
+}
+
 // Two by two, with the top left pixel red and the bottom row transparent.
 UniqueIcon MakeIcon(HBITMAP color) {
     // Mask rows are two bytes each. Without colours, the picture follows the mask.
