@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/window/native_window.h"
+
 namespace {
 
 UnitWindowOptions WindowOptions(const WindowDefinition& definition,
@@ -26,15 +28,9 @@ auto* FindIn(const Units& units, typename Units::key_type definition) {
     return entry == units.end() ? nullptr : entry->second.get();
 }
 
-RECT BoundsOf(HWND window) {
-    RECT bounds = {};
-    GetWindowRect(window, &bounds);
-    return bounds;
-}
-
 void MoveTo(HWND window, int left, int top) {
-    const RECT bounds = BoundsOf(window);
-    if (bounds.left == left && bounds.top == top) return;
+    const RectI bounds = WindowBounds(window);
+    if (bounds.x == left && bounds.y == top) return;
     SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -43,9 +39,9 @@ void RestoreAndCentre(HWND window) {
     if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
     if (IsZoomed(window)) ShowWindow(window, SW_RESTORE);
 
-    const RECT bounds = BoundsOf(window);
-    MoveTo(window, (GetSystemMetrics(SM_CXSCREEN) - (bounds.right - bounds.left)) / 2,
-           (GetSystemMetrics(SM_CYSCREEN) - (bounds.bottom - bounds.top)) / 2);
+    const RectI bounds = WindowBounds(window);
+    MoveTo(window, (GetSystemMetrics(SM_CXSCREEN) - bounds.width) / 2,
+           (GetSystemMetrics(SM_CYSCREEN) - bounds.height) / 2);
 }
 
 }  // namespace
@@ -79,7 +75,7 @@ TrayIconUnit* LoadedWindow::Find(const TrayIconDefinition& icon) const {
 }
 
 int LoadedWindow::X() const {
-    return BoundsOf(Handle()).left;
+    return WindowBounds(Handle()).x;
 }
 
 void LoadedWindow::X(int left) {
@@ -87,7 +83,7 @@ void LoadedWindow::X(int left) {
 }
 
 int LoadedWindow::Y() const {
-    return BoundsOf(Handle()).top;
+    return WindowBounds(Handle()).y;
 }
 
 void LoadedWindow::Y(int top) {

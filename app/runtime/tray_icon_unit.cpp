@@ -6,16 +6,11 @@
 #include "base/code_page.h"
 #include "base/lifetime.h"
 #include "base/system_function.h"
+#include "engine/window/native_window.h"
 
 namespace {
 
 constexpr UINT kCallbackMessage = 0x8064;
-
-POINT CursorPosition() {
-    POINT cursor = {};
-    GetCursorPos(&cursor);
-    return cursor;
-}
 
 }  // namespace
 

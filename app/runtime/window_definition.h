@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/win32.h"
+#include "engine/drawing/geometry.h"
 
 struct TimerDefinition {
     std::string_view name;
@@ -23,7 +24,7 @@ struct TrayIconDefinition {
     std::function<void()> TrayLeftUp;
     std::function<void()> TrayDoubleClick;
     std::function<void()> TrayRightUp;
-    std::function<void(POINT cursor)> TrayMouseMove;
+    std::function<void(Point cursor)> TrayMouseMove;
 };
 
 // The window has no frame or caption of the system's, so all of it is client area.

@@ -14,8 +14,9 @@ Ex_StringFormat EditFormat(bool wraps) {
     constexpr float kTabDistance = 8;
 
     Ex_StringFormat format;
-    if (!format.Create(wraps ? kFlags | Gdiplus::StringFormatFlagsLineLimit : kFlags))
+    if (!format.Create(wraps ? kFlags | Gdiplus::StringFormatFlagsLineLimit : kFlags)) {
         return format;
+    }
     format.Trimming(Gdiplus::StringTrimmingNone);
     format.Format()->SetTabStops(kFirstTabOffset, 1, &kTabDistance);
     return format;
@@ -75,8 +76,7 @@ void Ex_Edit::RaiseChanged() {
 LRESULT Ex_Edit::ElementProc(const Message& message) {
     const auto alive = Watch();
     const LRESULT answer = HookProc(message);
-    // By WM_DESTROY the life is over in any case.
-    if (answer != kUnhandled || (!alive && message.id != WM_DESTROY)) return answer;
+    if (answer != kUnhandled || !alive) return answer;
 
     switch (message.id) {
         case WM_CREATE: OnCreate(); break;

@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "controls/edit/clipboard.h"
 #include "controls/edit/input_method.h"
+#include "engine/window/native_window.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ bool Accepts(EditMode mode, char typed, std::string_view text) {
             return inInteger || typed == '/' || (typed == '.' && text.find('.') == text.npos);
         default: return true;
     }
-}
-
-bool IsHeld(int virtualKey) {
-    return GetKeyState(virtualKey) < 0;
 }
 
 }  // namespace

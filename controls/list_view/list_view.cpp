@@ -37,8 +37,8 @@ void Ex_ListView::SetImageLists(const ImageLists& lists) {
 
 LRESULT Ex_ListView::ElementProc(const Message& message) {
     const auto alive = Watch();
-    if (const LRESULT answer = HookProc(message); answer != kUnhandled) return answer;
-    if (!alive && message.id != WM_DESTROY) return kUnhandled;
+    const LRESULT answer = HookProc(message);
+    if (answer != kUnhandled || !alive) return answer;
 
     const int number = static_cast<int>(message.lParam);
     switch (message.id) {

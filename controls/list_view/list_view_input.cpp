@@ -3,13 +3,11 @@
 
 #include <utility>
 
+#include "engine/window/native_window.h"
+
 namespace {
 
 constexpr int kReportRowsPerNotch = 3;
-
-bool IsHeld(int virtualKey) {
-    return GetKeyState(virtualKey) < 0;
-}
 
 }  // namespace
 

@@ -46,12 +46,6 @@ void Renew(BitmapPtr& bitmap, Size size) {
     }
 }
 
-// Clips to the area and replaces what is in it.
-void ClearArea(Gdiplus::Graphics& target, const RectI& area, Argb color = {}) {
-    Ex_SetClipRect(target, area);
-    target.Clear(color);
-}
-
 void DrawRule(Gdiplus::Graphics& target, Point from, Point to) {
     Ex_DrawLine(target, kLineColor, {ToFloat(from.x), ToFloat(from.y)},
                 {ToFloat(to.x), ToFloat(to.y)});
@@ -158,7 +152,7 @@ bool Ex_ListView::RedrawItem(int item) {
     {
         Gdiplus::Graphics rows(itemsBitmap.get());
         UseSmoothDrawing(rows);
-        ClearArea(rows, place);
+        ClipAndClear(rows, place);
         DrawItem(rows, item);
         DrawFocusFrame(rows, item);
     }
@@ -168,7 +162,7 @@ bool Ex_ListView::RedrawItem(int item) {
     auto paint = Ex_BeginPaint(*this, area, false);
     if (!paint) return true;
     paint->present = true;
-    ClearArea(paint->graphics, area);
+    ClipAndClear(paint->graphics, area);
     Ex_DrawImagePart(paint->graphics, bkBitmap.get(), area, area);
     ComposeRows(paint->graphics, area);
     Ex_ResetClip(paint->graphics);

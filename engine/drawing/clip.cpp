@@ -1,5 +1,12 @@
 #include "engine/drawing/clip.h"
 
+#include "engine/drawing/color.h"
+
+void ClipAndClear(Gdiplus::Graphics& graphics, const RectF& area) {
+    Ex_SetClipRect(graphics, area);
+    graphics.Clear(Argb{});
+}
+
 RectF Ex_VisibleClipBounds(const Gdiplus::Graphics& graphics) {
     Gdiplus::RectF bounds;
     graphics.GetVisibleClipBounds(&bounds);

@@ -25,6 +25,9 @@ inline void Ex_ResetClip(Gdiplus::Graphics& graphics) {
     graphics.ResetClip();
 }
 
+// Makes the area transparent, and leaves the graphics clipped to it.
+void ClipAndClear(Gdiplus::Graphics& graphics, const RectF& area);
+
 RectF Ex_VisibleClipBounds(const Gdiplus::Graphics& graphics);
 
 // A copy: the GDI region stays the caller's.

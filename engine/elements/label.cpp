@@ -104,7 +104,9 @@ void Ex_Label::MultiLine(bool value) {
 }
 
 LRESULT Ex_Label::ElementProc(const Message& message) {
-    if (const LRESULT answer = HookProc(message); answer != kUnhandled) return answer;
+    const auto alive = Watch();
+    const LRESULT answer = HookProc(message);
+    if (answer != kUnhandled || !alive) return answer;
 
     switch (message.id) {
         case WM_CREATE:

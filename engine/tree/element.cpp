@@ -57,18 +57,19 @@ void Ex_Element::CreateSurface() {
 }
 
 void Ex_Element::Destroy() {
+    const auto alive = Watch();
     // Should the steps below lead here again, that call only finishes the job.
-    if (Watch()) {
-        lifetime.End();
+    if (alive && !std::exchange(destroying, true)) {
         visible = false;
         Invalidate();
         Ex_DestroyChildren();
-        ElementProc({WM_DESTROY});
+        if (alive) ElementProc({WM_DESTROY});
     }
-    if (host) Forget();
+    if (alive) Forget();
 }
 
 void Ex_Element::Forget() {
+    lifetime.End();
     StopTimer();
     KillTimer(hostWnd, TransitionTimerId());
     Unlink();
@@ -79,7 +80,7 @@ void Ex_Element::Forget() {
     kind = EXK_NONE;
     parent = firstChild = lastChild = nullptr;
     rect = oldRect = {};
-    visible = disabled = focusable = redrawEnabled = false;
+    destroying = visible = disabled = focusable = redrawEnabled = false;
     alpha = 0;
     cursor = nullptr;
     tooltip.clear();
@@ -169,7 +170,7 @@ void Ex_Element::Invalidate() {
 }
 
 void Ex_Element::StartTimer(int milliseconds) {
-    if (Watch()) Ex_StartTimer(hostWnd, Id(), milliseconds);
+    if (host) Ex_StartTimer(hostWnd, Id(), milliseconds);
 }
 
 void Ex_Element::StopTimer() {

@@ -229,6 +229,7 @@ private:
     Ex_Window* host = nullptr;
     HWND hostWnd = nullptr;
     ElementKind kind = EXK_NONE;
+    bool destroying = false;
 
     Ex_Element* parent = nullptr;
     Ex_Element* firstChild = nullptr;

@@ -59,10 +59,11 @@ void Ex_Element::Ex_ShiftDescendants(int dx, int dy) {
 }
 
 void Ex_Element::Ex_DestroyChildren() {
+    const auto alive = Watch();
     Ex_DestroyElements(firstChild);
 
     // A child that was unlinked is in no list, but must not be left with a parent that is gone.
-    while (host) {
+    while (alive) {
         const auto stray = std::ranges::find(host->elements, this, &Ex_Element::parent);
         if (stray == host->elements.end()) return;
         (*stray)->Destroy();

@@ -12,12 +12,6 @@ Ex_PaintContext Ex_FillPaintContext(const Ex_Element& element, Gdiplus::Graphics
     return {element.Hwnd(), *element.Host(), graphics, area, present};
 }
 
-void ClearArea(Gdiplus::Graphics& graphics, const RectF& area) {
-    Ex_SetClipRect(graphics, area);
-    graphics.Clear(Argb{});
-    Ex_ResetClip(graphics);
-}
-
 }  // namespace
 
 std::optional<Ex_PaintContext> Ex_BeginPaint(Ex_Element& element, std::optional<RectF> area,
@@ -29,7 +23,8 @@ std::optional<Ex_PaintContext> Ex_BeginPaint(Ex_Element& element, std::optional<
     if (present) {
         element.KeepOldLook(painted);
         if (!alive) return {};
-        ClearArea(*element.graphics, painted);
+        ClipAndClear(*element.graphics, painted);
+        Ex_ResetClip(*element.graphics);
     }
 
     const Ex_PaintContext paint = Ex_FillPaintContext(element, *element.graphics, painted, present);

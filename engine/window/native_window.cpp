@@ -38,6 +38,10 @@ Point CursorPosition() {
     return {position.x, position.y};
 }
 
+bool IsHeld(int virtualKey) {
+    return GetKeyState(virtualKey) < 0;
+}
+
 bool Ex_HasWindowStyle(HWND window, DWORD bits, StyleWord word) {
     return (StyleOf(window, word) & bits) != 0;
 }

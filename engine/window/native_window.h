@@ -13,6 +13,9 @@ RectI Ex_GetWorkArea();
 RectI WindowBounds(HWND window);
 Point CursorPosition();
 
+// Whether the key was down when the current message was sent.
+bool IsHeld(int virtualKey);
+
 enum class StyleWord { Normal = GWL_STYLE, Extended = GWL_EXSTYLE };
 
 // Whether any of the bits is set.

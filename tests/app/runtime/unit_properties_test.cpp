@@ -91,7 +91,7 @@ TEST_F(UnitProperties, TheMouseOverAnIconRaisesItsEvents) {
     icon.TrayLeftUp = Note("left");
     icon.TrayDoubleClick = Note("double");
     icon.TrayRightUp = Note("right");
-    icon.TrayMouseMove = [&](POINT cursor) { events += std::to_string(cursor.x) + ' '; };
+    icon.TrayMouseMove = [&](Point cursor) { events += std::to_string(cursor.x) + ' '; };
     SetCursorPos(123, 45);
     for (const int message :
          {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONUP}) {
