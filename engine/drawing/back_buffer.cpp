@@ -10,6 +10,12 @@ namespace {
 std::optional<BackBuffer> scratch;
 Size scratchSize;
 
+std::unique_ptr<Gdiplus::Graphics> Ex_CreateBufferGraphics(HDC buffer) {
+    auto graphics = std::make_unique<Gdiplus::Graphics>(buffer);
+    UseSmoothDrawing(*graphics);
+    return graphics;
+}
+
 }  // namespace
 
 DibSection::DibSection(Size size) : extent(size) {
@@ -39,10 +45,7 @@ BackBuffer::BackBuffer(Size size) : dib(size), dc(CreateCompatibleDC(nullptr)) {
 }
 
 Gdiplus::Graphics& BackBuffer::Graphics() {
-    if (!graphics) {
-        graphics = std::make_unique<Gdiplus::Graphics>(dc.get());
-        UseSmoothDrawing(*graphics);
-    }
+    if (!graphics) graphics = Ex_CreateBufferGraphics(dc.get());
     return *graphics;
 }
 

@@ -10,9 +10,10 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-// {6AEDBD6D-3FB5-418A-83A6-7F45229DC872}
-constexpr GUID kFrameDimensionTime{
-    0x6AEDBD6D, 0x3FB5, 0x418A, {0x83, 0xA6, 0x7F, 0x45, 0x22, 0x9D, 0xC8, 0x72}};
+const GUID* TimeDimension() {
+    static const GUID dimension = Ex_GuidFromText(L"{6AEDBD6D-3FB5-418A-83A6-7F45229DC872}");
+    return &dimension;
+}
 
 template <class Object>
 std::unique_ptr<Object> NullIfFailed(std::unique_ptr<Object> object) {
@@ -75,6 +76,12 @@ RectI Cell(Band column, Band row) {
 }
 
 }  // namespace
+
+GUID Ex_GuidFromText(const wchar_t* text) {
+    GUID guid{};
+    CLSIDFromString(text, &guid);
+    return guid;
+}
 
 BitmapPtr NewBitmap(Size size) {
     if (size.width <= 0 || size.height <= 0) return nullptr;
@@ -160,12 +167,12 @@ COLORREF Ex_AverageColor(Gdiplus::Bitmap* bitmap) {
 }
 
 int Ex_FrameCount(Gdiplus::Image* image) {
-    return image ? static_cast<int>(image->GetFrameCount(&kFrameDimensionTime)) : 0;
+    return image ? static_cast<int>(image->GetFrameCount(TimeDimension())) : 0;
 }
 
 bool Ex_SelectFrame(Gdiplus::Image* image, int index) {
     return image &&
-           image->SelectActiveFrame(&kFrameDimensionTime, static_cast<UINT>(index)) == Gdiplus::Ok;
+           image->SelectActiveFrame(TimeDimension(), static_cast<UINT>(index)) == Gdiplus::Ok;
 }
 
 std::vector<int> Ex_ReadFrameDelays(Gdiplus::Image* image) {

@@ -12,6 +12,9 @@
 using ImagePtr = std::unique_ptr<Gdiplus::Image>;
 using BitmapPtr = std::unique_ptr<Gdiplus::Bitmap>;
 
+// From its form in braces, in which GDI+ documents its frame dimensions and encoders.
+GUID Ex_GuidFromText(const wchar_t* text);
+
 // A transparent 32-bit ARGB bitmap; null for a size without pixels.
 BitmapPtr NewBitmap(Size size);
 

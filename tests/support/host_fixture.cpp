@@ -180,13 +180,12 @@ Bytes SolidPng(Size size, Argb color) {
 }
 
 Bytes EncodePng(Gdiplus::Image& image) {
-    constexpr CLSID kPngEncoder{
-        0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+    const CLSID encoder = Ex_GuidFromText(L"{557CF406-1A04-11D3-9A73-0000F81EF32E}");
 
     IStream* created = nullptr;
     CreateStreamOnHGlobal(nullptr, TRUE, &created);
     const UniqueCom<IStream> stream(created);
-    image.Save(stream.get(), &kPngEncoder, nullptr);
+    image.Save(stream.get(), &encoder, nullptr);
 
     STATSTG facts{};
     stream->Stat(&facts, STATFLAG_NONAME);
