@@ -5,6 +5,7 @@
 #include "app/runtime/unit_properties.h"
 #include "app/schedule.h"
 #include "app/settings.h"
+#include "app/status_line.h"
 #include "app/task.h"
 #include "app/tray.h"
 #include "app/window_definitions.h"
@@ -84,7 +85,7 @@ void CancelTask() {
     CommandButtons[kCancelButton]->Disabled(true);
     DisableSettings(false);
     for (const auto& group : GroupBoxes) group->Disabled(false);
-    StatusLine->Text(kIdleStatus);
+    ClearStatus();
 }
 
 void ConfirmClockTime() {

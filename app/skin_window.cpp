@@ -1,6 +1,7 @@
 #include "app/skin_window.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "app/globals.h"
@@ -57,6 +58,15 @@ void SkinEventRelay(const ElementEvent& event) {
     HandleSkinEvent(event.element, event.message);
 }
 
+void CreateColorButton(HWND window, Ex_GlowButton& button, const Swatch& swatch) {
+    const Argb color = Ex_ColorToArgb(swatch.color);
+    // Without a dark halo, the palest captions would be lost on the button's white face.
+    const Glow halo = Ex_IsColorDark(color) ? Glow::None : Glow::Sharp;
+    button.Create(window, swatch.bounds,
+                  {.caption = swatch.caption, .textColor = color, .textEffect = halo});
+    button.Cursor(IDC_HAND);
+}
+
 void MoveOverMainWindow() {
     WriteUnitProperty(SkinWindow, UnitX,
                       ReadUnitProperty(MainWindow, UnitX) + kOffsetFromMainWindow.x);
@@ -77,11 +87,7 @@ void BuildSkinWindow() {
                          .dragByBackground = false,
                          .skinParent = GetUnitHandle(MainWindow)});
     CreateTitleButton(*SkinCloseButton, window, {298, 7, 27, 22}, L"close");
-    ForEachColor([window](Ex_GlowButton& button, const Swatch& swatch) {
-        button.Create(window, swatch.bounds,
-                      {.caption = swatch.caption, .textColor = Ex_ColorToArgb(swatch.color)});
-        button.Cursor(IDC_HAND);
-    });
+    ForEachColor(std::bind_front(CreateColorButton, window));
 
     host.ShowAnimated(WindowEffect::Fade);
     host.SetCloseEffect(WindowEffect::Fade);

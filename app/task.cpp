@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/runtime/power.h"
 #include "app/runtime/unit_properties.h"
+#include "app/status_line.h"
 #include "app/window_definitions.h"
 #include "base/conversions.h"
 
@@ -21,7 +22,7 @@ void ShowCountdown(Countdown left) {
 // Asks once, and without force: a program with unsaved work may still object.
 void PowerOff() {
     StopTimers();
-    if (!SystemPowerAction(PowerAction::PowerOff)) StatusLine->Text(kPowerOffFailedStatus);
+    if (!SystemPowerAction(PowerAction::PowerOff)) ShowStatus(kPowerOffFailedStatus);
 }
 
 }  // namespace
@@ -53,13 +54,13 @@ void StopTimers() {
 void ClockTimerTick() {
     const DateTime target = ShownTarget();
     const DateTime now = GetCurrentDateTime();
-    StatusLine->Text(ClockTimeStatus(target, now));
+    ShowStatus(ClockTimeStatus(target, now));
     if (IsDue(target, clockTimerStarted, now)) PowerOff();
 }
 
 void CountdownTimerTick() {
     const Countdown left = OneSecondLess(ShownCountdown());
     ShowCountdown(left);
-    StatusLine->Text(CountdownStatus(left));
+    ShowStatus(CountdownStatus(left));
     if (left == Countdown{}) PowerOff();
 }
