@@ -1,0 +1,143 @@
+# shellcheck shell=bash disable=SC2154
+# Drives the packaged program with a real pointer and keyboard, and watches it through the screen
+# and Wine's trace. Each scenario has its own copy of the package, prefix, display and clock. A
+# power-off ends the programs of that prefix and nothing else.
+
+readonly work=$root/build/e2e/$scenario
+readonly trace=$work/trace
+readonly patience=60 # seconds; only a failing test ever waits so long
+
+[[ ! -d $work ]] || chmod -R u+w "$work"
+rm -rf "$work"
+mkdir -p "$work"
+cp -r "$root/dist/Tarnwick" "$work/"
+
+# A scenario may change these before it launches the program.
+folder=$work/Tarnwick
+prefix_template=e2e
+
+# ---- Waiting
+
+give_up() {
+    import -window root "$work/failure.png" || true
+    fail "$* (see ${work#"$root"/})"
+}
+
+not() { ! "$@"; }
+
+expect() { "$@" || give_up "expected: $*"; }
+
+# holds_within SECONDS CONDITION...
+holds_within() {
+    local deadline=$((SECONDS + $1))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+await() { holds_within $patience "$@" || give_up "waited in vain for: $*"; }
+
+# insist ACTION... until CONDITION...: a window ignores the mouse while it plays an effect, and
+# does not show when that is over. So the action is repeated, and has to be harmless when it is.
+insist() {
+    local action=() deadline=$((SECONDS + patience))
+    while [[ $1 != until ]]; do
+        action+=("$1")
+        shift
+    done
+    shift
+    while ((SECONDS < deadline)); do
+        "${action[@]}"
+        if holds_within 2 "$@"; then return; fi
+    done
+    give_up "'${action[*]}' never led to: $*"
+}
+
+# ---- The screen. Windows go by their titles, and points are client coordinates.
+
+window_id() { xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>/dev/null; }
+
+shown() { window_id "$1" >/dev/null; }
+
+# on_screen WINDOW X,Y: prints "X Y". Fails if the window is not shown.
+on_screen() {
+    local id geometry
+    id=$(window_id "$1") && geometry=$(xdotool getwindowgeometry "$id" 2>/dev/null) &&
+        [[ $geometry =~ Position:\ ([0-9]+),([0-9]+) ]] &&
+        echo $((BASH_REMATCH[1] + ${2%,*})) $((BASH_REMATCH[2] + ${2#*,}))
+}
+
+lies_at() { [[ $(on_screen "$1" 0,0) == "${2/,/ }" ]]; }
+
+# click WINDOW X,Y: does nothing if the window has gone.
+click() {
+    local x y
+    read -r x y < <(on_screen "$1" "$2") || return 0
+    xdotool mousemove "$x" "$y" click 1
+}
+
+# has_color WINDOW X,Y R,G,B [TOLERANCE]
+has_color() {
+    local x y actual wanted channel
+    read -r x y < <(on_screen "$1" "$2") || return 1
+    read -ra actual < <(import -silent -window root -crop "1x1+$x+$y" -depth 8 rgb:- | od -An -tu1)
+    IFS=, read -ra wanted <<<"$3"
+    for channel in 0 1 2; do
+        local difference=$((actual[channel] - wanted[channel]))
+        ((${difference#-} <= ${4:-4})) || return 1
+    done
+}
+
+# ---- The trace
+
+traced() { grep -qsF -- "$1" "$trace"; }
+
+# drawn TEXT: whether the program has drawn a text that contains this one. Wine writes what is not
+# ASCII as \XXXX.
+drawn() {
+    local LC_ALL=C.UTF-8 index code escaped=
+    for ((index = 0; index < ${#1}; ++index)); do
+        printf -v code %d "'${1:index:1}"
+        if ((code < 128)); then escaped+=${1:index:1}; else escaped+=$(printf '\\%04x' "$code"); fi
+    done
+    traced "$escaped"
+}
+
+power_off_requested() { traced 'wineboot.exe --end-session'; }
+
+# ---- The program
+
+# set_clock 'YYYY-MM-DD HH:MM:SS': the program's clock stands there, while its timers tick on.
+set_clock() {
+    echo "$1" >"$work/clock.next"
+    mv "$work/clock.next" "$work/clock"
+}
+
+start_session() {
+    # Hard links save 700 MB. Wine replaces the registry's files instead of writing into them.
+    export WINEPREFIX=$work/prefix
+    cp -al "$root/build/wine/$prefix_template" "$WINEPREFIX"
+    prefixes_in_use+=("$WINEPREFIX")
+    start_display
+    start_wine
+}
+
+start_program() {
+    [[ $display_server ]] || start_session
+    # shellcheck disable=SC2016  # $LIB is for the dynamic linker
+    LD_PRELOAD='/usr/$LIB/faketime/libfaketimeMT.so.1' FAKETIME_TIMESTAMP_FILE=$work/clock \
+        FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
+        WINEDEBUG=-all,trace+gdiplus,trace+process,trace+systray \
+        wine "$folder/Tarnwick.exe" </dev/null &> >(
+            exec grep -aE --line-buffered 'DrawString \(|wineboot|Shell_NotifyIcon' &>"$trace"
+        ) &
+    program=$!
+}
+
+running() { kill -0 "$program" 2>/dev/null; }
+
+await_clean_exit() {
+    await not running
+    wait "$program" || give_up "the exit code is $?"
+}

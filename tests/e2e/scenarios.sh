@@ -1,0 +1,212 @@
+# shellcheck shell=bash disable=SC2034,SC2154
+# What a user does with the packaged program. Every function test_NAME is a test.
+
+readonly main=Tarnwick skin=皮肤设置 drop_down=Ri_ZeriraZE_Combox tray='Wine System Tray'
+readonly clock_question=提示： countdown_question=任务即将执行： minimize_question=询问：
+
+readonly skin_button=403,18 minimize_button=430,18 close_button=457,18 skin_close_button=311,18
+readonly date_box=175,87 minute_list=350,87 confirm_clock_time=234,122
+readonly countdown_hour_list=160,188 confirm_countdown=234,222
+readonly start_button=156,273 cancel_button=306,273 left_answer=195,128 background=200,20
+readonly tray_icon=13,32
+
+readonly blue=78,169,233 orange=255,183,0 navy=0,96,192
+
+# The lists open at this time, so the countdown is 1:0:8 and the clock time 23:00.
+set_clock '2030-03-04 23:00:08'
+
+calendar_shown() { has_color $main 145,247 255,255,255 40; }
+
+# Returns when the main window is seen to take input.
+launch() {
+    start_program
+    await shown $main
+    insist click $main $date_box until calendar_shown
+    xdotool key Tab
+    await not calendar_shown
+}
+
+close_program() {
+    insist click $main $close_button until not shown $main
+    await_clean_exit
+    expect not power_off_requested
+}
+
+# pick LIST ROW: of the rows that the list shows when it opens.
+pick() {
+    click $main "$1"
+    await shown $drop_down
+    click $drop_down "20,$((18 * $2 - 8))"
+    await not shown $drop_down
+}
+
+confirm_countdown() {
+    insist click $main $confirm_countdown until shown $countdown_question
+    insist click $countdown_question $left_answer until not shown $countdown_question
+}
+
+confirm_short_countdown() {
+    pick $countdown_hour_list 1
+    confirm_countdown
+    await drawn '系统将在 0 小时 0 分钟 8  秒后关机'
+}
+
+start_tomorrow_at_23_01() {
+    click $main $date_box
+    await calendar_shown
+    click $main 203,169
+    await not calendar_shown
+    pick $minute_list 2
+    insist click $main $confirm_clock_time until shown $clock_question
+    insist xdotool key alt+y until not shown $clock_question
+    insist click $main $start_button until drawn '2030年3月5日23时1分关闭计算机'
+}
+
+await_unforced_power_off() {
+    await power_off_requested
+    expect traced '--end-session --shutdown'
+    expect not traced --force
+    await not running
+}
+
+# choose_color X,Y R,G,B
+choose_color() {
+    insist click $main $skin_button until shown $skin
+    insist click $skin "$1" until has_color $skin $background "$2"
+    await has_color $main $background "$2"
+    insist click $skin $skin_close_button until not shown $skin
+}
+
+restore_from_tray() {
+    await not shown $main
+    await shown "$tray"
+    insist click "$tray" $tray_icon until shown $main
+    await lies_at $main 400,346
+    await not shown "$tray"
+}
+
+# ---- The task
+
+test_countdown_powers_off() {
+    launch
+    confirm_short_countdown
+    click $main $start_button
+    await_unforced_power_off
+    expect drawn ' 0小时0分钟0秒后自动关机'
+}
+
+test_countdown_powers_off_from_the_notification_area() {
+    printf '[mini]\r\nmini=2\r\n' >"$folder/config.ini"
+    launch
+    confirm_short_countdown
+    click $main $start_button
+    click $main $minimize_button
+    await_unforced_power_off
+    expect grep -q Shell_NotifyIcon <(sed '/--end-session/q' "$trace")
+}
+
+test_clock_time_fires_in_its_minute() {
+    launch
+    start_tomorrow_at_23_01
+    set_clock '2030-03-04 23:01:00'
+    await drawn '现在时间：2030年3月4日23时1分0秒'
+    set_clock '2030-03-05 23:00:59'
+    await drawn '现在时间：2030年3月5日23时0分59秒'
+    expect not power_off_requested
+    set_clock '2030-03-05 23:01:00'
+    await_unforced_power_off
+}
+
+test_nothing_fires_after_cancel() {
+    launch
+    start_tomorrow_at_23_01
+    click $main $cancel_button
+    # The ticks of a long countdown are the proof that the old target had its chance.
+    confirm_countdown
+    set_clock '2030-03-05 23:01:00'
+    insist click $main $start_button until drawn '秒后自动关机'
+    await drawn '1小时0分钟5秒后自动关机'
+    close_program
+}
+
+# ---- The windows
+
+test_minimize_asks_once_and_the_icon_brings_the_window_back() {
+    launch
+    insist click $main $minimize_button until shown $minimize_question
+    insist xdotool key alt+y until not shown $minimize_question
+    restore_from_tray
+    click $main $minimize_button
+    restore_from_tray
+    close_program
+}
+
+test_a_color_changes_both_windows_and_survives_a_restart() {
+    launch
+    await has_color $main $background $blue
+    choose_color 77,97 $orange
+    choose_color 164,143 $navy
+    close_program
+    launch
+    await has_color $main $background $navy
+    close_program
+}
+
+# ---- Surroundings in which the program still has to start, work and close
+
+# The middle of the close button's cross.
+close_button_has_picture() { not has_color $main $close_button "$1" 30; }
+
+test_folder_named_outside_the_code_page() {
+    mv "$folder" "$work/关机 Выключение"
+    folder="$work/关机 Выключение"
+    printf '[color]\r\ndeploy=47103\r\n' >"$folder/config.ini"
+    launch
+    await has_color $main $background $orange
+    expect close_button_has_picture $orange
+    choose_color 164,143 $navy
+    close_program
+    expect grep -q deploy=12607488 "$folder/config.ini"
+}
+
+test_code_page_936() {
+    use_chinese_locale
+    launch
+    expect grep -q 936 <(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\Codepage' /v ACP)
+    await drawn 自定义关机时间设置
+    close_program
+}
+
+test_damaged_settings_and_pictures() {
+    head -c 5000 "$folder/Tarnwick.exe" >"$folder/config.ini"
+    printf '\r\n[color]\r\ndeploy=-1e999\r\n[mini' >>"$folder/config.ini"
+    truncate --size 60 "$folder"/skin/close_*.png
+    truncate --size 0 "$folder"/skin/min_*.png
+    cp "$folder/config.ini" "$folder/skin/skin_0.png"
+    launch
+    close_program
+}
+
+test_no_skin_folder() {
+    rm -r "$folder/skin"
+    launch
+    expect not close_button_has_picture $blue
+    choose_color 77,97 $orange
+    close_program
+}
+
+test_folder_that_cannot_be_written() {
+    chmod a-w "$folder"
+    # It is Wine's server that opens files, and as root it would not mind the permissions.
+    ((EUID != 0)) || wineserver() { setpriv --bounding-set -dac_override wineserver "$@"; }
+    launch
+    choose_color 77,97 $orange
+    close_program
+    expect test ! -e "$folder/config.ini"
+}
+
+test_no_chinese_fonts() {
+    prefix_template=e2e-without-chinese-fonts
+    launch
+    close_program
+}
