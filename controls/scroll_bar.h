@@ -54,7 +54,7 @@ public:
     bool ResetHoverOnPaint() const { return resetHoverOnPaint; }
     void ResetHoverOnPaint(bool value) { resetHoverOnPaint = value; }
 
-    // The routine is forgotten when the bar is destroyed.
+    // Unlike the routines of the other controls, it is forgotten when the bar is destroyed.
     void SetChangedHandler(ScrollRoutine routine) { onChanged = std::move(routine); }
     void RaiseChanged();
 

@@ -196,8 +196,6 @@ void Ex_Combox::OnSetFocus() {
 void Ex_Combox::OnDestroy() {
     ClearItems();
     stringFormat.Delete();
-    onDropDown = onCloseUp = nullptr;
-    onSelChanged = nullptr;
     hot = false;
     // An open popup is to notice that it has lost its list.
     if (std::exchange(droppedDown, false)) WakeLoop();

@@ -56,7 +56,7 @@ public:
     Ex_Edit* EditHandle() { return editable ? &edit : nullptr; }
     EditMode InputMode() const { return editable ? edit.InputMode() : EditMode::Normal; }
     void InputMode(EditMode mode);
-    // From then on Text no longer follows the typing.
+    // From then on, and for as long as this edit box lives, Text no longer follows the typing.
     void SetEditChangedHandler(EditRoutine routine);
 
     // In the order in which they run: before the popup opens, after it has closed, and with the

@@ -123,7 +123,6 @@ void Ex_Edit::OnDestroy() {
     lines.SetText("", multiLine, inputMode, passwordChar);
     stringFormat.Delete();
     font = {};
-    onChanged = nullptr;
     scrollX = scrollY = 0;
     SetCaret({0, 0});
     caretShown = clickPending = false;

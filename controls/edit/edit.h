@@ -55,7 +55,7 @@ public:
     EditMode InputMode() const { return inputMode; }
     void InputMode(EditMode value);
 
-    // The routine runs after every change of the text, and is forgotten when the box is destroyed.
+    // The routine runs after every change of the text.
     void SetChangedHandler(EditRoutine routine) { onChanged = std::move(routine); }
     void RaiseChanged();
 

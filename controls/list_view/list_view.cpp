@@ -131,5 +131,4 @@ void Ex_ListView::OnDestroy() {
     itemsBitmap.reset();
     font = {};
     stringFormat.Delete();
-    onClick = onRightClick = onCurrentChanged = onCheck = nullptr;
 }
