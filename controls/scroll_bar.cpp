@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/drawing/shapes.h"
+#include "engine/window/window.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ Ex_Element* Ex_ScrollBar::Create(ElementParent where, const RectI& bounds,
     return CreateElement(where, bounds,
                          {.kind = EXK_SCROLLBAR,
                           .visible = options.visible,
+                          .focusable = options.focusable,
                           .transitionInterval = kFadeMilliseconds});
 }
 
@@ -160,7 +162,7 @@ LRESULT Ex_ScrollBar::ElementProc(const Message& message) {
     switch (message.id) {
         case WM_PAINT: UpdateState(Action::Paint); break;
         case WM_MOUSEMOVE: OnMouseMove(message); break;
-        case WM_LBUTTONDOWN: UpdateState(Action::Press, ToLocal(message.Position())); break;
+        case WM_LBUTTONDOWN: OnLeftDown(ToLocal(message.Position())); break;
         case WM_LBUTTONUP: OnRelease(); break;
         case WM_TIMER: OnTimer(); break;
         case WM_DESTROY: OnDestroy(); break;
@@ -215,6 +217,12 @@ void Ex_ScrollBar::PaintHovered(Part part) {
     DrawBar(paint->graphics, trackRect, kFaint);
     if (thumbLength > 0) DrawBar(paint->graphics, thumbRect, kThumbShade);
     Ex_EndPaint(*this, *paint);
+}
+
+void Ex_ScrollBar::OnLeftDown(Point pointer) {
+    const auto alive = Watch();
+    UpdateState(Action::Press, pointer);
+    if (alive && !Focusable() && Parent()) Host()->SetFocusElement(*Parent());
 }
 
 void Ex_ScrollBar::OnMouseMove(const Message& message) {

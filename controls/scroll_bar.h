@@ -20,6 +20,8 @@ struct ScrollBarOptions {
     ThumbTracking liveTracking = ThumbTracking::Live;
     Orientation orientation = Orientation::Horizontal;
     bool resetHoverOnPaint = true;
+    // Without it, a press gives the focus to the bar's parent, and with it the keys and the wheel.
+    bool focusable = true;
     bool visible = true;
 };
 
@@ -88,6 +90,7 @@ private:
     void PaintPlain();
     void PaintHovered(Part part);
 
+    void OnLeftDown(Point pointer);
     void OnMouseMove(const Message& message);
     void DragTo(Point pointer);
     void OnRelease();

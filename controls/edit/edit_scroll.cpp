@@ -33,10 +33,8 @@ int LimitedOffset(int offset, int content, int view) {
 
 void Ex_Edit::CreateScrollBars() {
     const auto create = [this](Ex_ScrollBar& bar, Orientation orientation, bool shown) {
-        bar.Create(*this, {}, {.orientation = orientation, .visible = shown});
+        bar.Create(*this, {}, {.orientation = orientation, .focusable = false, .visible = shown});
         bar.TransitionInterval(0);
-        // Scrolling must not cost the box its selection, the keyboard and the wheel.
-        bar.Focusable(false);
     };
     create(vScrollBar, Orientation::Vertical, HasBar(EditScrollBars::Vertical));
     create(hScrollBar, Orientation::Horizontal, HasBar(EditScrollBars::Horizontal));

@@ -106,16 +106,12 @@ void Ex_ListView::FindVisibleItems() {
 
 void Ex_ListView::CreateScrollBars() {
     const RectI corner{Left(), Top(), kBarThickness, kBarThickness};
-    hScrollBar.Create(*this, corner, {.lineStep = kHorizontalLineStep, .visible = false});
-    vScrollBar.Create(*this, corner, {.orientation = Orientation::Vertical, .visible = false});
+    hScrollBar.Create(*this, corner,
+                      {.lineStep = kHorizontalLineStep, .focusable = false, .visible = false});
+    vScrollBar.Create(*this, corner,
+                      {.orientation = Orientation::Vertical, .focusable = false, .visible = false});
     hScrollBar.SetChangedHandler([this](Ex_Element*, int position) { OnHScroll(position); });
     vScrollBar.SetChangedHandler([this](Ex_Element*, int position) { OnVScroll(position); });
-
-    // The wheel goes to the element with the focus, which a bar takes when it is pressed.
-    for (Ex_ScrollBar* bar : {&hScrollBar, &vScrollBar}) {
-        bar->SetEventHandler(WM_MOUSEWHEEL,
-                             [this](const ElementEvent& event) { OnWheel(event.message); });
-    }
 }
 
 void Ex_ListView::PlaceScrollBars() {

@@ -262,12 +262,14 @@ TEST_F(ListViewTest, ScrollsByWheelAndBarWithinItsContent) {
 
     const RectI thumb = Ex_AdjustRect(VerticalBar().ThumbRect(), 0, VerticalBar().Top());
     const int x = CentreOf(VerticalBar()).x;
+    host.Focus(nullptr);
     SendMouse(window, WM_LBUTTONDOWN, {x, thumb.y + 5});
     MoveMouse(window, {x, 290});
     SendMouse(window, WM_LBUTTONUP, {x, 290});
     EXPECT_EQ(PlaceOf(30).Bottom(), kList.Bottom() - 2);
 
-    // The bar has the focus now.
+    // The press has given the focus to the list, not to its bar.
+    EXPECT_TRUE(list.HasFocus());
     TurnWheel(window, 1);
     EXPECT_EQ(PlaceOf(27).Bottom(), kList.Bottom() - 2);
     list.EnsureVisible(25);
