@@ -5,6 +5,7 @@
 
 #include "base/message_loop.h"
 #include "controls/drop_down/skin.h"
+#include "controls/floating_window.h"
 #include "controls/list_view/list_view.h"
 #include "engine/window/native_window.h"
 #include "engine/window/popup.h"
@@ -16,8 +17,7 @@ constexpr std::string_view kTitle = "Ri_ZeriraZE_Combox";
 constexpr int kHeightPerItem = 19;
 constexpr int kFrameHeight = 6;
 constexpr int kMaxHeight = 130;
-constexpr int kLayeredAlpha = 111;
-constexpr DWORD kUnwantedStyles = 0x804B0;
+constexpr int kWindowAlpha = 111;
 constexpr Argb kHighlight = Ex_ColorToArgb(RGB(0, 96, 192), 190);
 
 void Ex_PaintDropDownPopup(HWND, Gdiplus::Graphics& graphics, Size size) {
@@ -49,21 +49,9 @@ private:
 };
 
 bool DropDownPopup::Create(HWND owner, const RectI& bounds) {
-    window = Ex_CreatePopupWindow(owner, kTitle,
-                                  {.x = bounds.x,
-                                   .y = bounds.y,
-                                   .width = bounds.width,
-                                   .height = bounds.height,
-                                   .style = WS_POPUP,
-                                   .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW});
-    host.SetPaintHandler(Ex_PaintDropDownPopup);
-    const bool attached = host.Attach(window.get(), {.captionFlags = 0,
-                                                     .alpha = kLayeredAlpha,
-                                                     .frameStyle = FrameKind::SkinOnly,
-                                                     .spareOption = false,
-                                                     .resizable = false,
-                                                     .dragByBackground = false});
-    if (!attached) return false;
+    window = CreateFloatingWindow(owner, kTitle, bounds);
+    const FloatingLook look{.painter = Ex_PaintDropDownPopup, .alpha = kWindowAlpha};
+    if (!AttachFloatingWindow(host, window.get(), look)) return false;
 
     kPopupKind.Set(window.get(), PopupKind::DropDown);
     host.SetMessageHook(std::bind_front(&DropDownPopup::OnMessage, this));
@@ -99,7 +87,6 @@ void DropDownPopup::Fill(std::span<const std::string> items, std::string_view sh
 }
 
 int DropDownPopup::Run(const Watched<Ex_Element>& opener) {
-    Ex_ClearWindowStyle(window.get(), kUnwantedStyles);
     ShowWindow(window.get(), SW_SHOWNORMAL);
     SetForegroundWindow(window.get());
     host.SetFocusElement(list);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/message_loop.h"
+#include "controls/floating_window.h"
 #include "controls/menu/menu_item.h"
 #include "controls/menu/menu_layout.h"
 #include "engine/drawing/shapes.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
+constexpr std::string_view kTitle = "Ri_ZeriraZE_Menu";
 constexpr int kWindowAlpha = 240;
 constexpr int kWipeMilliseconds = 100;
-constexpr DWORD kUnwantedStyles = WS_SYSMENU | 0x4B0;  // the rest are class-specific bits
 
 struct Ring {
     int inset;
@@ -44,16 +45,6 @@ std::optional<MenuPlace> ChoosePlace(HWND owner, MenuLevel level, Size size, Poi
                         Ex_GetWorkArea());
 }
 
-UniqueWindow CreateMenuWindow(HWND owner, Point corner, Size size) {
-    return Ex_CreatePopupWindow(owner, "Ri_ZeriraZE_Menu",
-                                {.x = corner.x,
-                                 .y = corner.y,
-                                 .width = size.width,
-                                 .height = size.height,
-                                 .style = WS_POPUP,
-                                 .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW});
-}
-
 void BeginCascade(HWND root, HWND owner) {
     kRootMenu.Set(root, root);
     if (!owner) return;
@@ -71,17 +62,12 @@ void JoinCascade(HWND submenu, HWND parent) {
 
 bool AttachHost(Ex_Window& host, HWND window, const MenuDefinition& menu) {
     kMenuColor.Set(window, menu.menuColor.value);
-    host.SetPaintHandler(menu.painter ? menu.painter : Ex_PaintMenuBackground);
-    const bool attached = host.Attach(window, {.bkColor = Ex_ArgbToColor(menu.menuColor),
-                                               .captionFlags = 0,
-                                               .alpha = kWindowAlpha,
-                                               .frameStyle = FrameKind::SkinOnly,
-                                               .spareOption = false,
-                                               .resizable = false,
-                                               .dragByBackground = false});
+    const FloatingLook look{.painter = menu.painter ? menu.painter : Ex_PaintMenuBackground,
+                            .bkColor = Ex_ArgbToColor(menu.menuColor),
+                            .alpha = kWindowAlpha};
+    if (!AttachFloatingWindow(host, window, look)) return false;
     host.SetMessageHook(Ex_PopupHook);
-    Ex_ClearWindowStyle(window, kUnwantedStyles);
-    return attached;
+    return true;
 }
 
 std::vector<Ex_MenuItem> CreateItems(HWND window, std::span<const Ex_MenuItemInfo> items,
@@ -114,7 +100,8 @@ void Ex_ShowMenuWindow(HWND owner, MenuLevel level, MenuDefinition menu, Point a
     Ex_Window host;
     std::vector<Ex_MenuItem> elements;
 
-    const UniqueWindow owned = CreateMenuWindow(owner, place->corner, layout.size);
+    const RectI bounds{place->corner.x, place->corner.y, layout.size.width, layout.size.height};
+    const UniqueWindow owned = CreateFloatingWindow(owner, kTitle, bounds);
     const HWND window = owned.get();
     if (!window) return;
     kPopupKind.Set(window, PopupKind::Menu);
