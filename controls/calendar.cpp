@@ -79,6 +79,7 @@ LRESULT Ex_Calendar::ElementProc(const Message& message) {
         case WM_MOUSEMOVE: Hover(CellAt(message.Position())); break;
         case EXM_MOUSELEAVE: Hover({}); break;
         case EXM_CLICK: OnClick(message); break;
+        default: break;
     }
     return kUnhandled;
 }

@@ -64,6 +64,7 @@ LRESULT Ex_GroupBox::ElementProc(const Message& message) {
         case EXM_RESIZED: Measure(); break;
         case WM_PAINT: Paint(); break;
         case WM_DESTROY: OnDestroy(); break;
+        default: break;
     }
     return kUnhandled;
 }
@@ -96,21 +97,22 @@ void Ex_GroupBox::Paint() {
     Ex_EndPaint(*this, *paint);
 }
 
-void Ex_GroupBox::FillInside(Gdiplus::Graphics& canvas, const RectI& frame) const {
-    if (rounded) return Ex_FillPath(canvas, *Ex_RoundRectPath(frame, kCornerArc), backColor);
-    Ex_SetClipRect(canvas, frame);
-    Ex_FillRectSolid(canvas, frame, backColor);
+void Ex_GroupBox::FillInside(Gdiplus::Graphics& graphics, const RectI& frame) const {
+    if (rounded) return Ex_FillPath(graphics, *Ex_RoundRectPath(frame, kCornerArc), backColor);
+    Ex_SetClipRect(graphics, frame);
+    Ex_FillRectSolid(graphics, frame, backColor);
 }
 
-void Ex_GroupBox::DrawFrame(Gdiplus::Graphics& canvas, const RectI& frame, const RectI& gap) const {
-    Ex_SetClipRect(canvas, frame);
-    if (gap.width > 0) Ex_SetClipRect(canvas, gap, Gdiplus::CombineModeExclude);
+void Ex_GroupBox::DrawFrame(Gdiplus::Graphics& graphics, const RectI& frame,
+                            const RectI& gap) const {
+    Ex_SetClipRect(graphics, frame);
+    if (gap.width > 0) Ex_SetClipRect(graphics, gap, Gdiplus::CombineModeExclude);
     if (rounded) {
-        Ex_DrawPath(canvas, *Ex_RoundRectPath(frame, kCornerArc), borderColor);
+        Ex_DrawPath(graphics, *Ex_RoundRectPath(frame, kCornerArc), borderColor);
     } else {
-        Ex_DrawBorder(canvas, frame, borderColor);
+        Ex_DrawBorder(graphics, frame, borderColor);
     }
-    Ex_ResetClip(canvas);
+    Ex_ResetClip(graphics);
 }
 
 void Ex_GroupBox::OnDestroy() {

@@ -49,8 +49,8 @@ protected:
     void Paint();
 
 private:
-    void FillInside(Gdiplus::Graphics& canvas, const RectI& frame) const;
-    void DrawFrame(Gdiplus::Graphics& canvas, const RectI& frame, const RectI& gap) const;
+    void FillInside(Gdiplus::Graphics& graphics, const RectI& frame) const;
+    void DrawFrame(Gdiplus::Graphics& graphics, const RectI& frame, const RectI& gap) const;
     void OnDestroy();
 
     std::wstring caption;

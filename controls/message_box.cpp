@@ -15,8 +15,6 @@
 
 namespace {
 
-// ---- What the buttons say and answer
-
 struct Choice {
     std::string_view caption;
     BoxResult result;
@@ -72,8 +70,6 @@ std::optional<ButtonTag> ParseTag(std::string_view tag) {
     return ButtonTag{static_cast<BoxResult>(numberAfter(tag.find(kTagSeparator))),
                      numberAfter(tag.rfind(kTagSeparator))};
 }
-
-// ---- Where everything goes
 
 constexpr RectF kSmallestBox{0, 0, 320, 150};
 constexpr RectF kTextBesideIcon{85, 43, 200, 50};
@@ -137,8 +133,6 @@ void Ex_MsgBoxRelayout(HWND window, Size size) {
         }
     }
 }
-
-// ---- The look
 
 AttachOptions OwnLook(const MsgBoxOptions& options) {
     constexpr int kLastVersionWithoutBlur = 5;
@@ -212,8 +206,6 @@ void Ex_MsgBoxPaint(HWND window, Gdiplus::Graphics& graphics, Size size) {
     const RectI cell{IconCell(icon) * kIconRect.width, 0, kIconRect.width, kIconRect.height};
     Ex_DrawImagePart(graphics, icons.get(), kIconRect, cell);
 }
-
-// ---- The running box
 
 bool Dismisses(const Message& message) {
     return message.id == WM_CLOSE || (message.id == WM_KEYDOWN && message.wParam == VK_ESCAPE);

@@ -171,6 +171,7 @@ LRESULT Ex_ScrollBar::ElementProc(const Message& message) {
         case EXM_TRANSITIONEND: Transition(0); break;
         case EXM_RESIZED: Layout({Width(), Height()}); break;
         case EXM_CANPRESS: return 1;
+        default: break;
     }
     return kUnhandled;
 }

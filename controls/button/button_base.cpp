@@ -125,6 +125,7 @@ LRESULT Ex_ButtonBase::ElementProc(const Message& message) {
             if (Kind() == EXK_BUTTON) DrawState();
             break;
         case EXM_TRANSITIONEND: Transition(0); break;
+        default: break;
     }
     return kUnhandled;
 }

@@ -140,6 +140,7 @@ LRESULT Ex_GlowButton::ButtonProc(const Message& message) {
         case EXM_DRAWTRANSITION:
             if (glowRunning) DrawFadeFrame();
             break;
+        default: break;
     }
     return kUnhandled;
 }

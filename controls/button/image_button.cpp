@@ -50,6 +50,7 @@ LRESULT Ex_ImageButton::ButtonProc(const Message& message) {
         case EXM_SETFOCUS:
         case EXM_KILLFOCUS: return 0;  // the focus does not change the face
         case EXM_OWNDISABLEDLOOK: return OnOwnDisabledLook(message);
+        default: break;
     }
     return kUnhandled;
 }

@@ -34,7 +34,7 @@ RectI TextArea(Size box, float fontHeight) {
 }  // namespace
 
 Ex_Element* Ex_Combox::Create(ElementParent where, const RectI& bounds, ComboxOptions options) {
-    if (Handle()) return Handle();
+    if (Handle()) return this;
 
     items = std::move(options.items);
     itemData = std::move(options.itemData);
@@ -65,7 +65,7 @@ RectI Ex_Combox::EditBounds() const {
     return Ex_AdjustRect(Trunc(Rect()), 2, 4, -kTextMargins.width, -kTextMargins.height);
 }
 
-void Ex_Combox::Text(const std::string& value) {
+void Ex_Combox::Text(std::string_view value) {
     if (value == text) return;
     text = value;
     if (editable) {
@@ -94,7 +94,7 @@ std::string Ex_Combox::ItemText(int index) const {
     return IsValidIndex(index) ? *ItemAt(items, index) : "";
 }
 
-bool Ex_Combox::SetItemText(int index, const std::string& value) {
+bool Ex_Combox::SetItemText(int index, std::string_view value) {
     if (!IsValidIndex(index)) return false;
     *ItemAt(items, index) = value;
     if (index == curSel) Text(value);
@@ -149,18 +149,11 @@ LRESULT Ex_Combox::ElementProc(const Message& message) {
         case WM_DESTROY: OnDestroy(); break;
         case WM_PAINT: Paint(false); break;
         case WM_LBUTTONDOWN: DropDown(); break;
-        case WM_KEYDOWN:
-            if (message.wParam != VK_SPACE && message.wParam != VK_RETURN) break;
-            DropDown();
-            return 0;
+        case WM_KEYDOWN: return OnKeyDown(message.wParam);
         case EXM_SETFOCUS: OnSetFocus(); break;
         case EXM_KILLFOCUS: Paint(IsEdit(message.lParam)); break;
         case EXM_MOUSEENTER: Paint(true); break;
-        case EXM_MOUSELEAVE:
-            if (IsEdit(message.lParam)) return 0;
-            PassDisabledToEdit();  // the only message that an element gets when it is enabled
-            Paint(false);
-            break;
+        case EXM_MOUSELEAVE: return OnMouseLeave(message.lParam);
         case EXM_OWNDISABLEDLOOK: PassDisabledToEdit(); break;
         case EXM_QUERYFOCUS: return editable && edit.HasFocus() ? 1 : kUnhandled;
         case EXM_RESIZED:
@@ -169,7 +162,21 @@ LRESULT Ex_Combox::ElementProc(const Message& message) {
         case EXM_ALPHACHANGED:
             if (editable) edit.Alpha(static_cast<int>(message.lParam), false);
             break;
+        default: break;
     }
+    return kUnhandled;
+}
+
+LRESULT Ex_Combox::OnKeyDown(WPARAM key) {
+    if (key != VK_SPACE && key != VK_RETURN) return kUnhandled;
+    DropDown();
+    return 0;
+}
+
+LRESULT Ex_Combox::OnMouseLeave(LPARAM entered) {
+    if (IsEdit(entered)) return 0;
+    PassDisabledToEdit();  // this is the only message that an element gets when it is enabled
+    Paint(false);
     return kUnhandled;
 }
 

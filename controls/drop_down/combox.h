@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/one_based.h"
@@ -30,7 +31,7 @@ public:
 
     // What the box shows, which need not be an item.
     std::string Text() const { return text; }
-    void Text(const std::string& value);
+    void Text(std::string_view value);
     Argb TextColor() const { return textColor; }
     void TextColor(Argb value);
     // Keeps its number when other items come and go, so it may lie past the last. Setting it shows
@@ -41,7 +42,7 @@ public:
     int ItemCount() const { return CountOf(items); }
     bool IsValidIndex(int index) const { return ItemAt(items, index) != nullptr; }
     std::string ItemText(int index) const;
-    bool SetItemText(int index, const std::string& value);
+    bool SetItemText(int index, std::string_view value);
     int ItemData(int index) const;
     bool SetItemData(int index, int value);
     void AddItem(std::string value, int data = 0);
@@ -74,6 +75,8 @@ private:
     void CreateEdit();
     RectI EditBounds() const;
     bool IsEdit(LPARAM element) const { return editable && element == ElementParam(&edit); }
+    LRESULT OnKeyDown(WPARAM key);
+    LRESULT OnMouseLeave(LPARAM entered);
     void PassDisabledToEdit();
     void OnEditChanged();
     void OnEditLeave();

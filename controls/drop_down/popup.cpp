@@ -100,6 +100,7 @@ LRESULT DropDownPopup::OnMessage(HWND hwnd, const Message& message) {
         case WM_KEYDOWN: closing |= message.wParam == VK_ESCAPE; break;
         case WM_ACTIVATE: closing |= LOWORD(message.wParam) == WA_INACTIVE; break;
         case WM_CLOSE: closing = true; break;
+        default: break;
     }
     return Ex_PopupHook(hwnd, message);
 }

@@ -104,6 +104,7 @@ LRESULT Ex_Edit::ElementProc(const Message& message) {
         case EXM_KILLFOCUS: OnKillFocus(); break;
         case EXM_RESIZED: OnResized(); break;
         case EXM_ALPHACHANGED: SetScrollBarAlpha(static_cast<int>(message.lParam)); break;
+        default: break;
     }
     return kUnhandled;
 }

@@ -2,7 +2,7 @@
 
 Ex_Element* Ex_ListView::Create(ElementParent where, const RectI& bounds,
                                 const ListViewOptions& options) {
-    if (Handle()) return Handle();
+    if (Handle()) return this;
 
     view = options.view;
     const bool report = view == ListViewKind::Report;
@@ -79,6 +79,7 @@ LRESULT Ex_ListView::ElementProc(const Message& message) {
             if (UpdateScrollBars()) RenderAndPaint();
             break;
         case EXM_LV_SCROLLTO: ScrollTo(number); break;
+        default: break;
     }
     return kUnhandled;
 }

@@ -55,6 +55,7 @@ LRESULT Ex_MenuItem::ElementProc(const Message& message) {
         case EXM_MOUSELEAVE: DrawState(Look::Normal); break;
         case WM_TIMER: OnTimer(); break;
         case EXM_CLICK: OnClick(); break;
+        default: break;
     }
     return kUnhandled;
 }
