@@ -50,7 +50,7 @@ Ex_Element* Ex_MenuItem::Create(HWND menuWindow, const RectI& bounds, Ex_MenuIte
 LRESULT Ex_MenuItem::ElementProc(const Message& message) {
     switch (message.id) {
         case WM_CREATE: OnCreate(); break;
-        case WM_DESTROY: item = {}; break;
+        case WM_DESTROY: OnDestroy(); break;
         case EXM_MOUSEENTER: OnMouseEnter(); break;
         case EXM_MOUSELEAVE: DrawState(Look::Normal); break;
         case WM_TIMER: OnTimer(); break;
@@ -63,6 +63,11 @@ LRESULT Ex_MenuItem::ElementProc(const Message& message) {
 void Ex_MenuItem::OnCreate() {
     Ex_RegisterMnemonic(*this, Ex_WideToAnsi(item.text));
     DrawState(Look::Normal);
+}
+
+void Ex_MenuItem::OnDestroy() {
+    item = {};
+    stringFormat.Delete();
 }
 
 void Ex_MenuItem::OnMouseEnter() {

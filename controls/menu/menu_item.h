@@ -26,6 +26,7 @@ private:
 
     // menu_item.cpp
     void OnCreate();
+    void OnDestroy();
     void OnMouseEnter();
     void OnTimer();
     void OnClick();
