@@ -13,6 +13,7 @@ constexpr int kFadeFrames = 4;
 
 constexpr int kClipArc = 4;
 constexpr int kFaceArc = 3;
+constexpr int kFocusInset = 2;
 
 // The default background: a fill, tinted from top to bottom with the window's colour.
 struct Face {
@@ -35,6 +36,11 @@ Face FaceOf(ButtonState state) {
     }
 }
 
+// The last row is left to the bottom line, which serves as a shadow.
+RectF BodyOf(const RectF& area) {
+    return Ex_AdjustRect(area, 0, 0, 0, -1);
+}
+
 void DrawOutline(Gdiplus::Graphics& graphics, const RectF& rect, Argb color, bool rounded) {
     if (rounded) return Ex_DrawRoundRect(graphics, rect, kFaceArc, color);
     Ex_DrawBorder(graphics, rect, color);
@@ -43,8 +49,7 @@ void DrawOutline(Gdiplus::Graphics& graphics, const RectF& rect, Argb color, boo
 void DrawDefaultBackground(const Ex_PaintContext& paint, const Face& face, bool rounded) {
     Gdiplus::Graphics& graphics = paint.graphics;
     const COLORREF tint = paint.host.BkColor();
-    // The last row is left to the bottom line, which serves as a shadow.
-    const RectF body = Ex_AdjustRect(paint.area, 0, 0, 0, -1);
+    const RectF body = BodyOf(paint.area);
 
     if (rounded) Ex_SetClipPath(graphics, *Ex_RoundRectPath(paint.area, kClipArc));
     Ex_FillRoundRect(graphics, body, kFaceArc, face.fill);
@@ -154,7 +159,7 @@ void Ex_ButtonBase::DrawContent(const Ex_PaintContext& paint) {
     if (!caption.empty()) Ex_DrawText(paint.graphics, layout.text, caption, CaptionStyle());
     Ex_ResetClip(paint.graphics);
 
-    if (!ownFocusLook) DrawFocusCue(*this, paint, Ex_AdjustRect(paint.area, 2, 2, -4, -5));
+    if (!ownFocusLook) DrawFocusCue(*this, paint, Inset(BodyOf(paint.area), kFocusInset));
 }
 
 IconTextLayout Ex_ButtonBase::LayOutContent(const Ex_PaintContext& paint, Size iconSize) const {

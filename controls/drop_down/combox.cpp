@@ -62,7 +62,9 @@ void Ex_Combox::CreateEdit() {
 }
 
 RectI Ex_Combox::EditBounds() const {
-    return Ex_AdjustRect(Trunc(Rect()), 2, 4, -kTextMargins.width, -kTextMargins.height);
+    constexpr Point kCorner{2, 4};
+    return Ex_AdjustRect(Trunc(Rect()), kCorner.x, kCorner.y, -kTextMargins.width,
+                         -kTextMargins.height);
 }
 
 void Ex_Combox::Text(std::string_view value) {

@@ -12,7 +12,8 @@ namespace {
 
 // Everything beyond ASCII comes from the input method, as a whole text.
 bool IsTypeable(WPARAM code) {
-    return code >= 28 && code <= '~';
+    constexpr WPARAM kFirstTypeable = 28;  // the codes below are Ctrl with a letter, and Esc
+    return code >= kFirstTypeable && code <= '~';
 }
 
 bool Accepts(EditMode mode, char typed, std::string_view text) {

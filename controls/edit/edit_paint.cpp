@@ -86,13 +86,13 @@ TextRange Ex_Edit::SelectedRange(int line, int length) const {
 
 // A little taller than the row, as far as that does not cut into the text above and below.
 RectF Ex_Edit::HighlightBand(const RectF& row, bool wrapped) const {
-    int above = 3;
-    int below = 1;
-    if (multiLine) {
-        const int leading = lines.LineHeight() - Round(Ex_FontHeight(Ex_ElementGraphics(), font));
-        above = std::clamp(leading, 0, 2);
-        below = std::clamp(leading, 0, wrapped ? 1 : 2);
-    }
+    constexpr int kExtraHeight = 4;
+    constexpr int kRiseOfSingleLine = 3;
+    if (!multiLine) return Ex_AdjustRect(row, 0, -kRiseOfSingleLine, 0, kExtraHeight);
+
+    const int leading = lines.LineHeight() - Round(Ex_FontHeight(Ex_ElementGraphics(), font));
+    const int above = std::clamp(leading, 0, kExtraHeight / 2);
+    const int below = wrapped ? std::min(above, 1) : above;
     return Ex_AdjustRect(row, 0, -above, 0, above + below);
 }
 

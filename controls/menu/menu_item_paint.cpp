@@ -16,6 +16,9 @@ constexpr int kTextLeft = 30;
 constexpr int kArrowRoom = 12;
 
 constexpr Argb kSeparatorColor = Ex_ColorToArgb(RGB(183, 195, 204));
+constexpr Argb kTextOnLight = Black(230);
+constexpr Argb kArrowColor = Black(120);
+constexpr Argb kHotArrowColor = White(230);
 constexpr int kOwnerColorAlpha = 225;
 
 Argb Fainter(Argb color, int percent) {
@@ -23,24 +26,28 @@ Argb Fainter(Argb color, int percent) {
 }
 
 void PaintSeparator(const Ex_PaintContext& paint) {
-    Ex_DrawLine(paint.graphics, kSeparatorColor, {0, 1}, {paint.area.width - 3, 1});
+    constexpr float kRightMargin = 3;
+    Ex_DrawLine(paint.graphics, kSeparatorColor, {0, 1}, {paint.area.width - kRightMargin, 1});
 }
 
 void PaintHighlight(const Ex_PaintContext& paint, Argb color) {
+    constexpr int kOutlinePercent = 82;
     Ex_FillRectSolid(paint.graphics, paint.area, color);
-    Ex_DrawBorder(paint.graphics, paint.area, Fainter(color, 82));
+    Ex_DrawBorder(paint.graphics, paint.area, Fainter(color, kOutlinePercent));
 }
 
 void PaintArrow(const Ex_PaintContext& paint, Argb color) {
     constexpr float kLength = 3;
     constexpr float kHalfHeight = 3.5f;
+    constexpr float kRightMargin = 5;
     constexpr float kHairline = 0;
+    constexpr int kOutlinePercent = 80;
 
-    const PointF tip{paint.area.width - 5, paint.area.height / 2 - 1};
+    const PointF tip{paint.area.width - kRightMargin, paint.area.height / 2 - 1};
     const std::array corners{tip, PointF{tip.x - kLength, tip.y - kHalfHeight},
                              PointF{tip.x - kLength, tip.y + kHalfHeight}};
     Ex_FillPolygon(paint.graphics, corners, color);
-    Ex_DrawPolygon(paint.graphics, corners, Fainter(color, 80), kHairline);
+    Ex_DrawPolygon(paint.graphics, corners, Fainter(color, kOutlinePercent), kHairline);
 }
 
 }  // namespace
@@ -69,11 +76,11 @@ void Ex_MenuItem::PaintEntry(const Ex_PaintContext& paint, bool hot) const {
                                     ? item.hotColor
                                     : Ex_ColorToArgb(MenuOwnerColor(Hwnd()), kOwnerColorAlpha);
         PaintHighlight(paint, background);
-        PaintText(paint, Ex_IsColorDark(background) ? White() : Black(230));
+        PaintText(paint, Ex_IsColorDark(background) ? White() : kTextOnLight);
     } else {
         PaintText(paint, item.textColor);
     }
-    if (IsSubmenu()) PaintArrow(paint, hot ? White(230) : Black(120));
+    if (IsSubmenu()) PaintArrow(paint, hot ? kHotArrowColor : kArrowColor);
     PaintIcon(paint.graphics);
 }
 

@@ -30,8 +30,9 @@ int FittingWidth(std::span<const Ex_MenuItemInfo> items) {
     int width = 0;
     bool hasArrows = false;
     for (const Ex_MenuItemInfo& item : items) {
-        if (item.state == MenuItemState::Hidden || item.itemKind == MenuItemKind::Separator)
+        if (item.state == MenuItemState::Hidden || item.itemKind == MenuItemKind::Separator) {
             continue;
+        }
         width = std::max(width, TextWidth(screen.get(), item.text) + kWidthBesideText);
         hasArrows |= item.itemKind == MenuItemKind::Submenu;
     }
