@@ -53,14 +53,17 @@ void WithPopup(Ex_Combox& combox, std::function<void()> action) {
 
 class ComboxTest : public HostTest {
 protected:
-    ComboxTest() { Create({.items = Numerals(60)}); }
+    // The routines are set once, and outlast every Destroy.
+    ComboxTest() {
+        combox.SetDropDownHandler([this] { events += "open "; });
+        combox.SetCloseUpHandler([this] { events += "close "; });
+        combox.SetSelChangedHandler([this](int index) { events += std::to_string(index) + " "; });
+        Create({.items = Numerals(60)});
+    }
 
     void Create(ComboxOptions options) {
         combox.Destroy();
         combox.Create(window, kBox, std::move(options));
-        combox.SetDropDownHandler([this] { events += "open "; });
-        combox.SetCloseUpHandler([this] { events += "close "; });
-        combox.SetSelChangedHandler([this](int index) { events += std::to_string(index) + " "; });
         events.clear();
     }
 
