@@ -71,12 +71,12 @@ Ex_Element* Ex_ButtonBase::Create(ElementParent where, const RectI& bounds,
 
     state = ButtonState::Normal;
     caption = Ex_AnsiToWide(options.caption);
-    font = ElementFont(options.font);
-    stringFormat = SingleLineFormat(Gdiplus::StringTrimmingNone, Gdiplus::HotkeyPrefixShow);
-    textColor = options.textColor;
-    textEffect = options.textEffect;
-    effectColor = options.effectColor;
-    autoContrast = false;
+    TakeTextLook(
+        {.font = options.font,
+         .stringFormat = SingleLineFormat(Gdiplus::StringTrimmingNone, Gdiplus::HotkeyPrefixShow),
+         .textColor = options.textColor,
+         .textEffect = options.textEffect,
+         .effectColor = options.effectColor});
     rounded = options.rounded.value_or(IsRoundedByDefault(where));
     icon.clear();
     iconLayout = IconPlacement::Left;
@@ -101,11 +101,6 @@ void Ex_ButtonBase::CaptionW(std::wstring value) {
     Update();
 }
 
-void Ex_ButtonBase::ChangeFont(const FontOptions& options) {
-    font.Change(options);
-    Update();
-}
-
 LRESULT Ex_ButtonBase::ElementProc(const Message& message) {
     const auto alive = Watch();
     const LRESULT answer = ButtonProc(message);
@@ -113,7 +108,7 @@ LRESULT Ex_ButtonBase::ElementProc(const Message& message) {
 
     switch (message.id) {
         case WM_CREATE: Ex_RegisterMnemonic(*this, Caption()); break;
-        case WM_DESTROY: OnDestroy(); break;
+        case WM_DESTROY: ReleaseTextLook(); break;
         case WM_PAINT: DrawState(); break;
         case WM_LBUTTONDOWN:
             if (Focusable()) DrawState(ButtonState::Pressed);
@@ -156,28 +151,18 @@ void Ex_ButtonBase::DrawContent(const Ex_PaintContext& paint) {
     IconTextLayout layout = LayOutContent(paint, ImageSize(picture.get()));
     const bool ownFocusLook = AdjustContent(paint, state, layout);
     Ex_DrawImageAt(paint.graphics, picture.get(), layout.icon);
-    if (!caption.empty()) Ex_DrawText(paint.graphics, layout.text, caption, CaptionStyle());
+    if (!caption.empty()) Ex_DrawText(paint.graphics, layout.text, caption, CurrentStyle());
     Ex_ResetClip(paint.graphics);
 
     if (!ownFocusLook) DrawFocusCue(*this, paint, Inset(BodyOf(paint.area), kFocusInset));
 }
 
 IconTextLayout Ex_ButtonBase::LayOutContent(const Ex_PaintContext& paint, Size iconSize) const {
-    const auto measured = Ex_MeasureRange(paint.graphics, caption, font, stringFormat.Format(),
+    const auto measured = Ex_MeasureRange(paint.graphics, caption, Font(), StringFormat().Format(),
                                           {0, CountOf(caption)}, Inset(paint.area, 1));
     const auto [iconRect, textRect] =
         Ex_LayoutIconText(iconSize, measured.value_or(RectF{}), paint.area,
                           {iconLayout, {iconOffsetX, iconOffsetY}, iconGap});
     const int sunk = state == ButtonState::Pressed ? 1 : 0;
     return {Ex_AdjustRect(iconRect, sunk, sunk), Ex_AdjustRect(textRect, sunk, sunk)};
-}
-
-TextStyle Ex_ButtonBase::CaptionStyle() const {
-    const Argb color = autoContrast ? ContrastingColor(*this, textColor) : textColor;
-    return {font, stringFormat.Format(), color, textEffect, effectColor};
-}
-
-void Ex_ButtonBase::OnDestroy() {
-    stringFormat.Delete();
-    font = {};
 }

@@ -2,7 +2,6 @@
 
 #include "base/code_page.h"
 #include "engine/drawing/clip.h"
-#include "engine/window/window.h"
 
 namespace {
 
@@ -33,15 +32,15 @@ Ex_Element* Ex_Label::Create(ElementParent where, const RectI& bounds,
                              const LabelOptions& options) {
     if (Handle()) return this;
 
-    stringFormat = SingleLineFormat(options.trimming);
-    stringFormat.Alignment(options.alignment);
-    stringFormat.Flags(FlagsFor(options.multiLine));
-    font = ElementFont(options.font);
+    TakeTextLook({.font = options.font,
+                  .stringFormat = SingleLineFormat(options.trimming),
+                  .textColor = options.textColor,
+                  .textEffect = options.textEffect,
+                  .effectColor = options.effectColor,
+                  .autoContrast = options.autoContrast});
+    OwnFormat().Alignment(options.alignment);
+    OwnFormat().Flags(FlagsFor(options.multiLine));
     text = options.text ? std::optional(Ex_AnsiToWide(*options.text)) : std::nullopt;
-    textColor = options.textColor;
-    textEffect = options.textEffect;
-    effectColor = options.effectColor;
-    autoContrast = options.autoContrast;
     multiLine = options.multiLine;
     verticalAlign = VerticalAlignment::Top;
     gradientMode = options.gradientMode;
@@ -68,33 +67,18 @@ void Ex_Label::TextW(std::wstring value, std::optional<TransitionOptions> transi
     MeasureAndUpdate();
 }
 
-void Ex_Label::Font(FontPtr value) {
-    font = ElementFont(std::move(value));
-    MeasureAndUpdate();
-}
-
-void Ex_Label::ChangeFont(const FontOptions& options) {
-    font.Change(options);
-    MeasureAndUpdate();
-}
-
-void Ex_Label::StringFormat(Ex_StringFormat value) {
-    stringFormat = std::move(value);
-    MeasureAndUpdate();
-}
-
 void Ex_Label::Alignment(Gdiplus::StringAlignment value) {
-    stringFormat.Alignment(value);
+    OwnFormat().Alignment(value);
     Update();
 }
 
 void Ex_Label::Trimming(Gdiplus::StringTrimming value) {
-    stringFormat.Trimming(value);
+    OwnFormat().Trimming(value);
     Update();
 }
 
 void Ex_Label::FormatFlags(int value) {
-    stringFormat.Flags(value);
+    OwnFormat().Flags(value);
     Update();
 }
 
@@ -121,7 +105,7 @@ LRESULT Ex_Label::ElementProc(const Message& message) {
             if (Focusable()) Paint();
             break;
         case EXM_BKGNDCHANGED:
-            if (autoContrast) Paint();
+            if (AutoContrast()) Paint();
             break;
         case EXM_TRANSITIONEND: OnTransitionEnd(); break;
         default: break;
@@ -131,8 +115,7 @@ LRESULT Ex_Label::ElementProc(const Message& message) {
 
 void Ex_Label::OnDestroy() {
     text.reset();
-    font = {};
-    stringFormat.Delete();
+    ReleaseTextLook();
 }
 
 void Ex_Label::OnTransitionEnd() {
@@ -147,16 +130,11 @@ void Ex_Label::Measure() {
     // Several lines break only where the text breaks them.
     const Gdiplus::Graphics& surface = Ex_ElementGraphics();
     const RectF layout =
-        multiLine ? RectF{} : RectF{0, 0, Rect().width, Ex_FontHeight(surface, font)};
-    const RectF bounds =
-        Ex_MeasureString(surface, TextW(), font, stringFormat.Format(), layout).value_or(RectF{});
+        multiLine ? RectF{} : RectF{0, 0, Rect().width, Ex_FontHeight(surface, Font())};
+    const RectF bounds = Ex_MeasureString(surface, TextW(), Font(), StringFormat().Format(), layout)
+                             .value_or(RectF{});
     textWidth = Round(bounds.width);
     textHeight = Round(bounds.height);
-}
-
-void Ex_Label::MeasureAndUpdate() {
-    Measure();
-    Update();
 }
 
 void Ex_Label::Paint() {
@@ -175,12 +153,7 @@ void Ex_Label::PaintText(const Ex_PaintContext& paint, const std::wstring& shown
     AdjustTextRect(layout);
 
     Ex_SetClipRect(paint.graphics, Inset(paint.area, kPadding));
-    Ex_DrawText(paint.graphics, layout, shown,
-                {.font = font,
-                 .format = stringFormat.Format(),
-                 .color = autoContrast ? ContrastingColor(*this, textColor) : textColor,
-                 .effect = textEffect,
-                 .effectColor = effectColor});
+    Ex_DrawText(paint.graphics, layout, shown, CurrentStyle());
     Ex_ResetClip(paint.graphics);
     DrawFocusCue(*this, paint, paint.area);
 }
@@ -189,7 +162,7 @@ RectF Ex_Label::TextRect(const RectF& area) const {
     const RectF room = Inset(area, kPadding);
     if (multiLine) {
         // One line more than fits, so that the last is cut off rather than left out.
-        const float lineHeight = Ex_FontHeight(Ex_ElementGraphics(), font) + 3;
+        const float lineHeight = Ex_FontHeight(Ex_ElementGraphics(), Font()) + 3;
         return {room.x, room.y, room.width, area.height + lineHeight};
     }
     const float top = room.y + LineOffset(verticalAlign, room.height, textHeight);

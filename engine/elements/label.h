@@ -4,11 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/drawing/font.h"
 #include "engine/drawing/shapes.h"
-#include "engine/drawing/string_format.h"
-#include "engine/drawing/text.h"
-#include "engine/tree/element.h"
+#include "engine/elements/text_element.h"
 
 enum class VerticalAlignment { Top, Centre, Bottom };
 
@@ -30,7 +27,7 @@ struct LabelOptions {
 };
 
 // A static text, on request over a border and a gradient. It does not take the focus.
-class Ex_Label : public Ex_Element {
+class Ex_Label : public TextElement {
 public:
     Ex_Element* Create(ElementParent where, const RectI& bounds, const LabelOptions& options = {});
 
@@ -41,14 +38,6 @@ public:
     void TextW(std::wstring value, std::optional<TransitionOptions> transition = {});
     Size TextExtent() const { return {textWidth, textHeight}; }
 
-    Argb TextColor() const { return textColor; }
-    void TextColor(Argb value) { SetAndUpdate(textColor, value); }
-    Argb EffectColor() const { return effectColor; }
-    void EffectColor(Argb value) { SetAndUpdate(effectColor, value); }
-    Glow TextEffect() const { return textEffect; }
-    void TextEffect(Glow value) { SetAndUpdate(textEffect, value); }
-    bool AutoContrast() const { return autoContrast; }
-    void AutoContrast(bool value) { SetAndUpdate(autoContrast, value); }
     Argb GradientColor1() const { return gradientColor1; }
     void GradientColor1(Argb value) { SetAndUpdate(gradientColor1, value); }
     Argb GradientColor2() const { return gradientColor2; }
@@ -60,22 +49,11 @@ public:
     VerticalAlignment VerticalAlign() const { return verticalAlign; }
     void VerticalAlign(VerticalAlignment value) { SetAndUpdate(verticalAlign, value); }
 
-    const Gdiplus::Font* Font() const { return font; }
-    void Font(FontPtr value);
-    std::string FontName() const { return Ex_FontFamilyName(font); }
-    void FontName(std::string value) { ChangeFont({.name = std::move(value)}); }
-    int FontSize() const { return Trunc(Ex_FontSize(font)); }
-    void FontSize(int value) { ChangeFont({.size = value}); }
-    int FontStyle() const { return Ex_FontStyle(font); }
-    void FontStyle(int value) { ChangeFont({.style = value}); }
-
-    const Ex_StringFormat& StringFormat() const { return stringFormat; }
-    void StringFormat(Ex_StringFormat value);
-    Gdiplus::StringAlignment Alignment() const { return stringFormat.Alignment(); }
+    Gdiplus::StringAlignment Alignment() const { return StringFormat().Alignment(); }
     void Alignment(Gdiplus::StringAlignment value);
-    Gdiplus::StringTrimming Trimming() const { return stringFormat.Trimming(); }
+    Gdiplus::StringTrimming Trimming() const { return StringFormat().Trimming(); }
     void Trimming(Gdiplus::StringTrimming value);
-    int FormatFlags() const { return stringFormat.Flags(); }
+    int FormatFlags() const { return StringFormat().Flags(); }
     void FormatFlags(int value);
     // Setting it replaces all format flags.
     bool MultiLine() const { return multiLine; }
@@ -83,7 +61,7 @@ public:
 
 protected:
     LRESULT ElementProc(const Message& message) override;
-    void Measure();
+    void Measure() override;
     void Paint();
 
     // For derived classes. HookProc sees every message first.
@@ -92,20 +70,12 @@ protected:
     virtual void AdjustTextRect(RectF&) {}
 
 private:
-    void ChangeFont(const FontOptions& options);
-    void MeasureAndUpdate();
     RectF TextRect(const RectF& area) const;
     void PaintText(const Ex_PaintContext& paint, const std::wstring& shown);
     void OnDestroy();
     void OnTransitionEnd();
 
     std::optional<std::wstring> text;  // an empty text still shows the focus cue; none does not
-    ElementFont font;
-    Ex_StringFormat stringFormat;
-    Argb textColor;
-    Glow textEffect = Glow::None;
-    Argb effectColor;
-    bool autoContrast = false;
     bool multiLine = false;
     VerticalAlignment verticalAlign = VerticalAlignment::Top;
     Gradient gradientMode = Gradient::None;
