@@ -60,6 +60,9 @@ void Ex_Edit::ShowCaretMove(int margin) {
 // A thread has one system caret, so each box makes it anew when it gets the focus.
 void Ex_Edit::CreateSystemCaret() {
     CreateCaret(Hwnd(), nullptr, kCaretWidth, RowHeight());
+    // Wine shows the caret along with its window, and would keep a timer blinking it. Hiding adds
+    // up.
+    HideCaret(Hwnd());
 }
 
 bool Ex_Edit::CanDrawCaret() const {
