@@ -94,6 +94,20 @@ void CreateCalendar(HWND window, DateTime now) {
     CalendarPopup->Visible(false);
 }
 
+void CreateElements(Ex_Window& host) {
+    const HWND window = host.Hwnd();
+    // Read once, so that the date and the lists agree even at midnight.
+    const DateTime now = GetCurrentDateTime();
+    // One repaint at the end, in place of one or two for every element.
+    const Ex_Window::BusyScope whileBuilding(host);
+    CreateTitleButtons(window);
+    CreateGroupBoxes(window);
+    CreateTaskControls(window);
+    CreateClockTimeControls(window, now);
+    CreateCountdownControls(window, now);
+    CreateCalendar(window, now);
+}
+
 void BindEvents() {
     DateBox->SetEventHandler(EXM_SETFOCUS, MainEventRelay);
     CalendarPopup->SetDayPickedHandler(DayPickedRelay);
@@ -107,21 +121,12 @@ void BindEvents() {
 }  // namespace
 
 void BuildMainWindow() {
-    const HWND window = GetUnitHandle(MainWindow);
-    // Read once, so that the date and the lists agree even at midnight.
-    const DateTime now = GetCurrentDateTime();
-
     Ex_Window& host = *WindowHosts[kMainHost];
-    host.Attach(window, {.bkColor = ReadSkinColor(),
-                         .captionFlags = EXCF_ICON | EXCF_TITLE,
-                         .frameStyle = FrameKind::Square,
-                         .dragByBackground = true});
-    CreateTitleButtons(window);
-    CreateGroupBoxes(window);
-    CreateTaskControls(window);
-    CreateClockTimeControls(window, now);
-    CreateCountdownControls(window, now);
-    CreateCalendar(window, now);
+    host.Attach(GetUnitHandle(MainWindow), {.bkColor = ReadSkinColor(),
+                                            .captionFlags = EXCF_ICON | EXCF_TITLE,
+                                            .frameStyle = FrameKind::Square,
+                                            .dragByBackground = true});
+    CreateElements(host);
     BindEvents();
 
     host.ShowAnimated(WindowEffect::WipeFromLeft);

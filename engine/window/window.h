@@ -42,6 +42,18 @@ using MessageHook = std::function<LRESULT(HWND, const Message&)>;
 // attached again; its event routines, closing effect and shadow colour stay.
 class Ex_Window {
 public:
+    // Keeps the host busy, and at its end makes up the repaints that were put off.
+    class BusyScope {
+    public:
+        explicit BusyScope(Ex_Window& window);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        Watched<Ex_Window> host;
+    };
+
     Ex_Window() = default;
     ~Ex_Window();
     Ex_Window(const Ex_Window&) = delete;
@@ -137,18 +149,6 @@ private:
     friend class Ex_Element;
     friend class Compositor;
     friend void Ex_EndPaint(Ex_Element&, const Ex_PaintContext&);
-
-    // Keeps the host busy, and at its end makes up the repaints that were put off.
-    class BusyScope {
-    public:
-        explicit BusyScope(Ex_Window& window);
-        ~BusyScope();
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        Watched<Ex_Window> host;
-    };
 
     struct Mnemonic {
         Ex_Element* element;
