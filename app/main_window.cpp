@@ -19,6 +19,7 @@ struct NumberList {
     int first;
     int last;
     int shown;  // or the first, if this is less
+    bool pumpsMessages = true;
 };
 
 void CreateNumberList(Ex_Combox& list, HWND window, const RectI& bounds, NumberList numbers) {
@@ -26,7 +27,7 @@ void CreateNumberList(Ex_Combox& list, HWND window, const RectI& bounds, NumberL
     list.Create(window, bounds);
     for (int number = numbers.first; number <= numbers.last; ++number) {
         list.InsertItem(indexOf(number), FormatValueAsText(number));
-        PumpPendingMessages();
+        if (numbers.pumpsMessages) PumpPendingMessages();
     }
     list.CurSel(indexOf(std::max(numbers.shown, numbers.first)));
 }
@@ -67,7 +68,7 @@ void CreateClockTimeControls(HWND window, DateTime now) {
                      {.first = 0, .last = 23, .shown = HourOf(now)});
     StaticLabels[3]->Create(window, {304, 74, 28, 26}, {.text = "时"});
     CreateNumberList(*HourMinuteLists[kMinuteList], window, {325, 74, 58, 26},
-                     {.first = 0, .last = 59, .shown = MinuteOf(now)});
+                     {.first = 0, .last = 59, .shown = MinuteOf(now), .pumpsMessages = false});
     StaticLabels[4]->Create(window, {385, 74, 28, 26}, {.text = "分"});
     CommandButtons[kConfirmClockTimeButton]->Create(window, {189, 107, 90, 30},
                                                     {.caption = "确定设置"});
