@@ -98,7 +98,7 @@ LRESULT DropDownPopup::OnMessage(HWND hwnd, const Message& message) {
     switch (message.id) {
         case WM_LBUTTONDOWN: pressedInList = Ex_HitTest(&list, message.Position()) == &list; break;
         case WM_KEYDOWN: closing |= message.wParam == VK_ESCAPE; break;
-        case WM_ACTIVATE: closing |= LOWORD(message.wParam) == WA_INACTIVE; break;
+        case WM_ACTIVATE: closing |= message.IsDeactivation(); break;
         case WM_CLOSE: closing = true; break;
         default: break;
     }

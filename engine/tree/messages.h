@@ -59,6 +59,10 @@ struct Message {
     constexpr bool IsDoubleClick() const {
         return id == WM_LBUTTONDOWN && wParam == EX_DBLCLK_VALUE;
     }
+    // The high word of wParam tells whether the window is minimised.
+    constexpr bool IsDeactivation() const {
+        return id == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE;
+    }
 };
 
 struct ElementEvent {

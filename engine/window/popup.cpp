@@ -64,7 +64,7 @@ UniqueWindow Ex_CreatePopupWindow(HWND owner, std::string_view title, const Popu
 LRESULT Ex_PopupHook(HWND window, const Message& message) {
     switch (message.id) {
         case WM_ACTIVATE:
-            if (message.wParam == WA_INACTIVE) {
+            if (message.IsDeactivation()) {
                 OnDeactivated(window, reinterpret_cast<HWND>(message.lParam));
             }
             break;

@@ -185,7 +185,7 @@ void Ex_Window::OnMouseLeave(const Message& message) {
 }
 
 void Ex_Window::OnActivate(const Message& message) {
-    if (message.wParam != WA_INACTIVE) {
+    if (!message.IsDeactivation()) {
         Ex_Dispatch(pressed, {EXM_SETFOCUS, message.wParam, message.lParam});
         return;
     }

@@ -87,9 +87,11 @@ TEST_F(Input, APressThatEndsElsewhereIsNoClick) {
     EXPECT_EQ(TakeLog(), "up:a leave:a enter:b ");
     EXPECT_EQ(GetCapture(), nullptr);
 
-    SendMouse(window, WM_LBUTTONDOWN, CentreOf(b));
-    SendMessageW(window, WM_ACTIVATE, WA_INACTIVE, 0);
-    SendMouse(window, WM_LBUTTONUP, CentreOf(b));
+    for (const bool minimized : {false, true}) {
+        SendMouse(window, WM_LBUTTONDOWN, CentreOf(b));
+        SendMessageW(window, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, minimized), 0);
+        SendMouse(window, WM_LBUTTONUP, CentreOf(b));
+    }
     EXPECT_EQ(a.Count(EXM_CLICK) + b.Count(EXM_CLICK), 0);
 }
 
