@@ -39,7 +39,7 @@ enum class WindowEffect {
 
 struct AttachOptions {
     ByteView bkImage;                 // the bytes of an image file
-    std::optional<COLORREF> bkColor;  // absent: the image's average, or black
+    std::optional<COLORREF> bkColor;  // absent or CLR_INVALID: the image's average, or black
     unsigned captionFlags = EXCF_FROMSTYLE;
     std::optional<int> alpha;  // present: the window is layered
     BackgroundLayout bkLayout = BackgroundLayout::Natural;
@@ -57,7 +57,7 @@ enum class PresentMode { None = -1, AtOnce, FadeIn };
 
 struct RedrawOptions {
     std::optional<ByteView> bkImageData;  // absent: the image stays
-    std::optional<COLORREF> bkColor;      // absent: it stays, or is a new image's average
+    std::optional<COLORREF> bkColor;      // absent or CLR_INVALID: it stays, or follows a new image
     PresentMode presentMode = PresentMode::AtOnce;
     bool quietRedraw = false;  // no EXM_BKGNDCHANGED
 };

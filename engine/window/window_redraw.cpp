@@ -69,7 +69,7 @@ void Ex_Window::TakeBackground(const RedrawOptions& options) {
         bkImage = Ex_ImageFromBytes(*options.bkImageData);
         bkColor = Ex_AverageColor(bkImage.get());
     }
-    if (options.bkColor) bkColor = *options.bkColor;
+    if (options.bkColor && options.bkColor != CLR_INVALID) bkColor = *options.bkColor;
 }
 
 // Draws all that lies behind the elements, and keeps it for the repaints to start from.

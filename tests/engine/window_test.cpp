@@ -100,6 +100,10 @@ TEST_F(Window, LaysOutItsBackgroundImage) {
     EXPECT_EQ(host.BkColor(), kRed);
     EXPECT_NEAR(AlphaAt({20, 20}), 128, 2);
     EXPECT_NEAR(AlphaAt({200, 200}), 128, 2);
+    EXPECT_TRUE(Shows({200, 200}, RGB(128, 0, 0)));
+
+    host.Redraw({.bkColor = CLR_INVALID});
+    EXPECT_EQ(host.BkColor(), kRed);
 }
 
 TEST_F(Window, ABorrowedImageOutlivesItsLender) {
