@@ -34,10 +34,8 @@ void ApplyMask(std::span<Argb> pixels, std::span<const Argb> mask) {
 BitmapPtr BitmapFromPixels(std::span<Argb> pixels, int width) {
     if (pixels.empty()) return nullptr;
 
-    const Size size{width, static_cast<int>(pixels.size()) / width};
-    Gdiplus::Bitmap borrowed(size.width, size.height, width * int{sizeof(Argb)},
-                             PixelFormat32bppARGB, reinterpret_cast<BYTE*>(pixels.data()));
-    BitmapPtr bitmap = NewBitmap(size);
+    Gdiplus::Bitmap borrowed = BitmapOver(pixels, width, PixelFormat32bppARGB);
+    BitmapPtr bitmap = NewBitmap(ImageSize(&borrowed));
     Gdiplus::Graphics graphics(bitmap.get());
     graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
     Ex_DrawImageAt(graphics, &borrowed, {});

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "base/handles.h"
+#include "base/one_based.h"
 
 namespace {
 
@@ -87,6 +87,12 @@ BitmapPtr NewBitmap(Size size) {
     if (size.width <= 0 || size.height <= 0) return nullptr;
     return NullIfFailed(
         std::make_unique<Gdiplus::Bitmap>(size.width, size.height, PixelFormat32bppARGB));
+}
+
+Gdiplus::Bitmap BitmapOver(std::span<Argb> pixels, int width, Gdiplus::PixelFormat format) {
+    const int height = width > 0 ? CountOf(pixels) / width : 0;
+    return {width, height, width * int{sizeof(Argb)}, format,
+            reinterpret_cast<BYTE*>(pixels.data())};
 }
 
 void UseSmoothDrawing(Gdiplus::Graphics& graphics) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "base/bytes.h"
@@ -17,6 +18,9 @@ GUID Ex_GuidFromText(const wchar_t* text);
 
 // A transparent 32-bit ARGB bitmap; null for a size without pixels.
 BitmapPtr NewBitmap(Size size);
+
+// A bitmap that borrows the pixels, which are whole rows from the top and have to outlive it.
+Gdiplus::Bitmap BitmapOver(std::span<Argb> pixels, int width, Gdiplus::PixelFormat format);
 
 // Sets anti-aliased shapes and grid-fitted anti-aliased text, as all of the engine draws.
 void UseSmoothDrawing(Gdiplus::Graphics& graphics);

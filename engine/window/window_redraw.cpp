@@ -25,7 +25,10 @@ BackBufferPtr CopyOf(const BackBuffer& buffer) {
 
 // Gives what has been drawn inside the clip one overall opacity.
 void MakeTranslucent(BackBuffer& buffer, int alpha) {
-    Gdiplus::Bitmap drawn(buffer.Dib().Handle(), nullptr);
+    // GDI+ must not be handed a GDI bitmap that has been selected into a device context.
+    const BackBufferPtr copy = CopyOf(buffer);
+    Gdiplus::Bitmap drawn =
+        BitmapOver(copy->Dib().Pixels(), copy->Extent().width, PixelFormat32bppRGB);
     buffer.Graphics().Clear(Argb{});
     Ex_DrawImageAlpha(buffer.Graphics(), &drawn, AtOrigin(buffer.Extent()), alpha);
 }
