@@ -65,6 +65,8 @@ void Ex_Element::Destroy() {
         Ex_DestroyChildren();
         if (alive) ElementProc({WM_DESTROY});
     }
+    // No child may outlive its parent: not one that is half destroyed, nor one created just now.
+    if (alive) Ex_DestroyChildren();
     if (alive) Forget();
 }
 

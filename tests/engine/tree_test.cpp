@@ -115,6 +115,22 @@ TEST_F(Tree, NothingReachesADestroyedElement) {
     EXPECT_TRUE(b.got.empty());
 }
 
+TEST_F(Tree, NoChildOutlivesAParentThatIsBeingDestroyed) {
+    a.Create(window, {});
+    b.Create(a, {});
+    b.answer = [&](const Message&) {
+        a.Destroy();
+        EXPECT_FALSE(b.Handle());
+        return kUnhandled;
+    };
+    a.Destroy();
+
+    a.Create(window, {});
+    a.answer = [&](const Message&) { return ElementParam(c.Create(a, {})); };
+    a.Destroy();
+    EXPECT_FALSE(c.Handle());
+}
+
 TEST_F(Tree, DisablingTakesTheFocusAndHalvesTheOpacity) {
     Open({.bkColor = RGB(0, 0, 0), .captionFlags = 0});
     a.Create(window, {20, 20, 20, 20});
