@@ -77,6 +77,7 @@ void Ex_Window::Ex_PlayCloseEffect() {
 
 void Ex_Window::PlayFrames(std::span<const EffectFrame> frames) {
     const auto alive = Watch();
+    StopFade();  // Its ticks would show the whole window between the frames.
     BackBuffer canvas(size);
     for (const EffectFrame& frame : frames) {
         if (frame.blur) Blur(*frame.blur);
