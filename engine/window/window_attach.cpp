@@ -29,6 +29,10 @@ unsigned CaptionFlagsFor(HWND window, unsigned asked) {
     return flags;
 }
 
+WNDPROC WindowProcOf(HWND window) {
+    return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+}
+
 WNDPROC ReplaceWindowProc(HWND window, WNDPROC procedure) {
     return reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
@@ -165,9 +169,10 @@ void Ex_Window::OnDestroy() {
     if (!Watch()) return;
     lifetime.End();
 
-    // The tooltip has subclassed the window after us, so it lets go first.
+    // The tooltip has subclassed the window after us, so it lets go first. It cannot while its
+    // procedure is still running, and cutting that out of the chain would leak its records.
     tooltipWnd.reset();
-    ReplaceWindowProc(hwnd, oldWndProc);
+    if (WindowProcOf(hwnd) == SubclassProc) ReplaceWindowProc(hwnd, oldWndProc);
     StopFade();
     redrawQueue.Clear();
     if (GetCapture() == hwnd) ReleaseCapture();

@@ -19,7 +19,8 @@ LRESULT CALLBACK Ex_Window::SubclassProc(HWND window, UINT id, WPARAM wParam, LP
         return host->WindowProc({id, wParam, lParam});
     }
 
-    // Also reached when a later subclasser puts this procedure back after the host has gone.
+    // Also reached when a later subclasser keeps this procedure in the chain after the host has
+    // gone.
     const auto classProc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
     return CallWindowProcW(classProc, window, id, wParam, lParam);
 }
