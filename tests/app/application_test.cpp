@@ -162,11 +162,12 @@ TEST_F(App, NothingButConsentConfirmsATask) {
 }
 
 TEST_F(App, AClockTimeFiresAtTheStartOfItsMinute) {
+    app->Pass(22 * 60);
     ConfirmClockTime(15, 0);
     EXPECT_EQ(Enabled(), "clock-frame start ");
     Click(Button(kStartButton));
     EXPECT_EQ(Enabled(), "clock-frame cancel ");
-    EXPECT_TRUE(PowersOffAtTick(22 * 60 + 35));
+    EXPECT_TRUE(PowersOffAtTick(35));
     EXPECT_EQ(StatusLine->Text(),
               "状态： 2026年1月5日15时0分关闭计算机      现在时间：2026年1月5日15时0分0秒");
 }

@@ -56,8 +56,15 @@ insist() {
 
 # ---- The screen. Windows go by their titles, and points are client coordinates.
 
-window_id() { xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>/dev/null; }
+window_id() {
+    local found
+    # The search breaks off when any window disappears under it.
+    while found=$(xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>&1 || true)
+        [[ $found == *BadWindow* ]]; do :; done
+    [[ $found =~ ^[0-9]+$ ]] && echo "$found"
+}
 
+# Wine replaces a window when an effect begins or ends, so its absence does not prove it closed.
 shown() { window_id "$1" >/dev/null; }
 
 # on_screen WINDOW X,Y: prints "X Y". Fails if the window is not shown.

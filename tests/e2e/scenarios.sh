@@ -17,13 +17,18 @@ set_clock '2030-03-04 23:00:08'
 
 calendar_shown() { has_color $main 145,247 255,255,255 40; }
 
-# Returns when the main window is seen to take input.
-launch() {
-    start_program
-    await shown $main
+start_enabled() { has_color $main 118,263 255,255,255 40; }
+
+# Opens the calendar, which shows that the main window takes input, and puts it away again.
+await_main_window() {
     insist click $main $date_box until calendar_shown
     xdotool key Tab
     await not calendar_shown
+}
+
+launch() {
+    start_program
+    await_main_window
 }
 
 close_program() {
@@ -42,7 +47,7 @@ pick() {
 
 confirm_countdown() {
     insist click $main $confirm_countdown until shown $countdown_question
-    insist click $countdown_question $left_answer until not shown $countdown_question
+    insist click $countdown_question $left_answer until start_enabled
 }
 
 confirm_short_countdown() {
@@ -58,7 +63,7 @@ start_tomorrow_at_23_01() {
     await not calendar_shown
     pick $minute_list 2
     insist click $main $confirm_clock_time until shown $clock_question
-    insist xdotool key alt+y until not shown $clock_question
+    insist xdotool key alt+y until start_enabled
     insist click $main $start_button until drawn '2030年3月5日23时1分关闭计算机'
 }
 
@@ -75,6 +80,7 @@ choose_color() {
     insist click $skin "$1" until has_color $skin $background "$2"
     await has_color $main $background "$2"
     insist click $skin $skin_close_button until not shown $skin
+    await_main_window
 }
 
 restore_from_tray() {
@@ -134,7 +140,7 @@ test_nothing_fires_after_cancel() {
 test_minimize_asks_once_and_the_icon_brings_the_window_back() {
     launch
     insist click $main $minimize_button until shown $minimize_question
-    insist xdotool key alt+y until not shown $minimize_question
+    insist xdotool key alt+y until shown "$tray"
     restore_from_tray
     click $main $minimize_button
     restore_from_tray
