@@ -50,7 +50,9 @@ void WakeLoop() {
 void PumpPendingMessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (!Deliver(message)) return;
+        // A tick comes only when nothing else waits, and on a slow computer the next one is always
+        // due by the time it has been handled.
+        if (!Deliver(message) || message.message == WM_TIMER) return;
     }
 }
 

@@ -16,7 +16,8 @@ void RunModalLoop(HWND window);
 // a sent message calls this, since GetMessage handles those without returning.
 void WakeLoop();
 
-// Dispatches the messages that are waiting. WM_QUIT stays in the queue.
+// Dispatches the messages that are waiting, with one timer tick at most. WM_QUIT stays in the
+// queue.
 void PumpPendingMessages();
 
 // While one of these exists, keyboard and mouse messages for any other window are dropped.

@@ -18,3 +18,16 @@ TEST(MessageLoop, EveryNestedLoopHandsTheRequestToQuitOn) {
     ASSERT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(message.wParam, 7u);
 }
+
+TEST(MessageLoop, PumpingEndsThoughATimerIsAlwaysDue) {
+    static int ticks;
+    ticks = 0;
+    const UINT_PTR timer =
+        SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR id, DWORD) {
+            if (++ticks == 5) KillTimer(nullptr, id);
+            Sleep(5 * USER_TIMER_MINIMUM);
+        });
+    while (ticks == 0) PumpPendingMessages();
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(ticks, 1);
+}

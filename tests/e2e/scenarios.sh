@@ -204,6 +204,7 @@ test_no_skin_folder() {
 test_folder_that_cannot_be_written() {
     chmod a-w "$folder"
     # It is Wine's server that opens files, and as root it would not mind the permissions.
+    # shellcheck disable=SC2317
     ((EUID != 0)) || wineserver() { setpriv --bounding-set -dac_override wineserver "$@"; }
     launch
     choose_color 77,97 $orange
