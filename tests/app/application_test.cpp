@@ -40,13 +40,6 @@ void Close(HWND window) {
     SendMessageW(window, WM_CLOSE, 0, 0);
 }
 
-// The message box or dialog over the main window, once it takes input.
-HWND OpenBox() {
-    const HWND active = GetActiveWindow();
-    const Ex_Window* host = Ex_WindowFromHwnd(active);
-    return host && active != Application::Window() && !host->Busy() ? active : nullptr;
-}
-
 // Clicks the button and replies to the box that opens. Returns its message; empty if none opened.
 std::string ClickAndReply(const Ex_Element& button, const Reply& reply) {
     std::string message;

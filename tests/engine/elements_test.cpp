@@ -73,21 +73,6 @@ protected:
     Ex_Picture picture;
 };
 
-// One pixel that is red, green and blue in turn.
-Bytes AnimatedGif() {
-    Bytes gif{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1,   0, 0x81, 0, 0,  // one by one, four colours
-              255, 0,   0,   0,   255, 0,   0, 0, 255, 0, 0,    0};
-    for (const std::uint8_t index : Bytes{0, 1, 2}) {
-        const auto delay = static_cast<std::uint8_t>(index + 1);
-        const auto codes = static_cast<std::uint8_t>(0x44 | index << 3);  // clear, index, end
-        const Bytes frame{0x21, 0xF9, 4, 0, delay, 0, 0, 0, 0x2C,  0,    0, 0,
-                          0,    1,    0, 1, 0,     0, 2, 2, codes, 0x01, 0};
-        gif.insert(gif.end(), frame.begin(), frame.end());
-    }
-    gif.push_back(0x3B);
-    return gif;
-}
-
 TEST_F(Picture, FitsItsImageByItsMode) {
     const Bytes image = SolidPng({12, 12}, Argb{0xFFFF0000});
     struct Case {

@@ -40,3 +40,9 @@ void Application::Pass(int seconds) {
         }
     }
 }
+
+HWND OpenBox() {
+    const HWND active = GetActiveWindow();
+    const Ex_Window* host = Ex_WindowFromHwnd(active);
+    return host && active != Application::Window() && !host->Busy() ? active : nullptr;
+}

@@ -27,3 +27,6 @@ public:
     FakeClock clock;
     FakePower power;
 };
+
+// The popup or dialog over the main window, once it takes input; until then null.
+HWND OpenBox();

@@ -70,6 +70,16 @@ void CALLBACK When::Poll(HWND, UINT, UINT_PTR timer, DWORD) {
     action();
 }
 
+std::vector<HWND> ThreadWindows() {
+    std::vector<HWND> windows;
+    const WNDENUMPROC collect = [](HWND window, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
 HWND VisibleWindow(std::string_view title) {
     const std::wstring wide = Ex_AnsiToWide(title);
     HWND window = nullptr;
@@ -193,6 +203,20 @@ Bytes EncodePng(Gdiplus::Image& image) {
     stream->Seek({}, STREAM_SEEK_SET, nullptr);
     stream->Read(bytes.data(), facts.cbSize.LowPart, nullptr);
     return bytes;
+}
+
+Bytes AnimatedGif() {
+    Bytes gif{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1,   0, 0x81, 0, 0,  // one by one, four colours
+              255, 0,   0,   0,   255, 0,   0, 0, 255, 0, 0,    0};
+    for (const std::uint8_t index : Bytes{0, 1, 2}) {
+        const auto delay = static_cast<std::uint8_t>(index + 1);
+        const auto codes = static_cast<std::uint8_t>(0x44 | index << 3);  // clear, index, end
+        const Bytes frame{0x21, 0xF9, 4, 0, delay, 0, 0, 0, 0x2C,  0,    0, 0,
+                          0,    1,    0, 1, 0,     0, 2, 2, codes, 0x01, 0};
+        gif.insert(gif.end(), frame.begin(), frame.end());
+    }
+    gif.push_back(0x3B);
+    return gif;
 }
 
 int GdiHandleCount() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@ private:
     UINT_PTR timerId;
 };
 
+// The top-level windows of this thread, shown or not, from the topmost down.
+std::vector<HWND> ThreadWindows();
 // The visible top-level window of this thread that has the title, or null.
 HWND VisibleWindow(std::string_view title);
 
@@ -70,6 +73,8 @@ int CountInk(const Ex_Window& host, const RectI& area, COLORREF paper);
 // The bytes of a PNG file of one colour.
 Bytes SolidPng(Size size, Argb color);
 Bytes EncodePng(Gdiplus::Image& image);
+// The bytes of a GIF file: one pixel that is red, green and blue in turn.
+Bytes AnimatedGif();
 
 // The GDI objects that exist now.
 int GdiHandleCount();

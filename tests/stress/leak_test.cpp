@@ -1,0 +1,158 @@
+// What the application does again and again must leave it holding no more than it did after the
+// first time, which may fill caches.
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include "app/runtime/unit_properties.h"
+#include "app/window_definitions.h"
+#include "base/message_loop.h"
+#include "base/one_based.h"
+#include "tests/stress/environment.h"
+#include "tests/support/application.h"
+
+namespace {
+
+constexpr int kRounds = 20;
+constexpr int kSystemBytes = 4096;
+
+struct HeapUse {
+    int blocks = 0;
+    long long bytes = 0;
+};
+
+HeapUse UseOf(HANDLE heap) {
+    HeapUse use;
+    HeapLock(heap);
+    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+        if (!(entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)) continue;
+        ++use.blocks;
+        use.bytes += entry.cbData;
+    }
+    HeapUnlock(heap);
+    return use;
+}
+
+struct Holdings {
+    int gdiHandles = GdiHandleCount();
+    int windows = CountOf(ThreadWindows());
+    HeapUse ours = UseOf(reinterpret_cast<HANDLE>(_get_heap_handle()));  // operator new's
+    HeapUse process = UseOf(GetProcessHeap());                           // GDI+'s objects
+};
+
+// Opens a popup, and acts on it so that it closes.
+void Visit(const std::function<void()>& open, const std::function<void(HWND)>& act) {
+    bool acted = false;
+    const When opened(OpenBox, [&] {
+        acted = true;
+        act(OpenBox());
+    });
+    open();
+    ASSERT_TRUE(acted);
+}
+
+void Agree(HWND box) {
+    PressKey(box, VK_TAB);
+    PressKey(box, VK_RETURN);
+}
+
+void Escape(HWND window) {
+    PressKey(window, VK_ESCAPE);
+}
+
+bool IsFading(const Ex_Window& host) {
+    return host.Busy() || std::ranges::any_of(SiblingsFrom(host.FirstElement()),
+                                              [](auto element) { return element->Transition(); });
+}
+
+class Leaks : public testing::Test {
+protected:
+    // A fade holds a picture of the old look, and that of the whole window takes no clicks.
+    static void WaitForRest() {
+        EXPECT_TRUE(WaitUntil([] { return !IsFading(*WindowHosts[kMainHost]); }));
+    }
+
+    static Holdings HoldingsAtRest() {
+        WaitForRest();
+        return {};
+    }
+
+    static void ExpectNoneIn(const std::function<void()>& round) {
+        round();
+        const Holdings before = HoldingsAtRest();
+        for (int i = 0; i < kRounds && !HasFailure(); ++i) {
+            WaitForRest();
+            round();
+        }
+        ExpectSame(before, HoldingsAtRest());
+    }
+
+    static void ExpectSame(const Holdings& before, const Holdings& after) {
+        EXPECT_EQ(after.gdiHandles, before.gdiHandles);
+        EXPECT_EQ(after.windows, before.windows);
+        EXPECT_EQ(after.ours.blocks, before.ours.blocks);
+        EXPECT_EQ(after.ours.bytes, before.ours.bytes);
+        // The system's own few come and go, but a leak is at least a block in every round.
+        EXPECT_LE(after.process.blocks - before.process.blocks, kRounds / 4);
+        EXPECT_LE(after.process.bytes - before.process.bytes, kSystemBytes);
+    }
+
+    // Ends idle, with the lists at zero.
+    void CountDown(int hours, int minutes, int seconds) {
+        CountdownLists[kHourList]->CurSel(hours + 1);
+        CountdownLists[kMinuteList]->CurSel(minutes + 1);
+        CountdownLists[kSecondList]->CurSel(seconds);
+        Visit([] { Click(*CommandButtons[kConfirmCountdownButton]); }, Agree);
+        Click(*CommandButtons[kStartButton]);
+        while (ReadUnitProperty(MainWindow, CountdownTimer, TimerIntervalMs) > 0) {
+            app.Pass(60);
+            PumpPendingMessages();
+        }
+        EXPECT_EQ(std::exchange(app.power.requests, {}).size(), 1u);
+        Click(*CommandButtons[kCancelButton]);
+    }
+
+    Application app{MakeDateTime(2026, 1, 5, 14, 37, 25)};
+};
+
+TEST_F(Leaks, NoneInTheSkinWindow) {
+    ExpectNoneIn([] {
+        Visit([] { Click(*TitleButtons[kSkinButton]); },
+              [](HWND skin) {
+                  Click(*ColorButtons[3]);
+                  PostMessageW(skin, WM_CLOSE, 0, 0);
+              });
+    });
+}
+
+TEST_F(Leaks, NoneInAMessageBox) {
+    ExpectNoneIn([] { Visit([] { Click(*CommandButtons[kConfirmCountdownButton]); }, Escape); });
+}
+
+TEST_F(Leaks, NoneInADropDownList) {
+    ExpectNoneIn([] {
+        Visit([] { Click(*CountdownLists[kMinuteList]); },
+              [](HWND list) {
+                  TurnWheel(list, 1);
+                  TurnWheel(list, -1);
+                  Escape(list);
+              });
+    });
+}
+
+TEST_F(Leaks, NoneInAMenu) {
+    ExpectNoneIn([] {
+        Visit([] { RightClick(Application::Window(), CentreOf(*DateBox)); },
+              [](HWND menu) { Click(*Ex_WindowFromHwnd(menu)->LastElement()); });
+    });
+}
+
+// The longest, of 20 hours or 72,000 ticks, takes minutes and is left to scripts/soak.
+TEST_F(Leaks, NoneInACountdown) {
+    CountDown(0, 1, 59);
+    const Holdings before = HoldingsAtRest();
+    CountDown(EnvironmentNumber("TARNWICK_HOURS", 1) - 1, 59, 59);
+    ExpectSame(before, HoldingsAtRest());
+}
+
+}  // namespace
