@@ -57,7 +57,9 @@ need_packages() {
 }
 
 readonly build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix)
-readonly wine_packages=(wine wine64 fonts-arphic-uming fonts-wqy-microhei)
+# The preloader reserves the addresses that Windows programs need. Without it, a randomly placed
+# heap can take them, and the program then fails to start.
+readonly wine_packages=(wine wine64 wine64-preloader fonts-arphic-uming fonts-wqy-microhei)
 # shellcheck disable=SC2034  # for the scripts that source this file
 readonly test_packages=("${build_packages[@]}" "${wine_packages[@]}"
     googletest xvfb xdotool faketime imagemagick locales zip)
