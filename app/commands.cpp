@@ -15,8 +15,6 @@
 
 namespace {
 
-// ---- Message boxes
-
 // Empty when the main window was closed meanwhile, which leaves nothing to act on.
 std::optional<BoxResult> Ask(std::string_view text, MsgBoxOptions options,
                              WindowEffect showEffect = WindowEffect::Fade) {
@@ -32,8 +30,6 @@ std::optional<BoxResult> Ask(std::string_view text, MsgBoxOptions options,
 void Refuse(std::string_view reason) {
     Ask(reason, {.boxKind = BoxKindOk, .titleText = "敬告：", .iconType = BoxIconError});
 }
-
-// ---- Minimising
 
 void MinimizeAs(MinimizeChoice choice) {
     if (choice == MinimizeChoice::Taskbar) {
@@ -59,8 +55,6 @@ void Minimize() {
     }
     MinimizeAs(choice);
 }
-
-// ---- The task
 
 void DisableSettings(bool disabled) {
     DateBox->Disabled(disabled);
@@ -124,8 +118,6 @@ void StartTask() {
     CommandButtons[kStartButton]->Disabled(true);
 }
 
-// ---- Events
-
 void OnClick(const Ex_Element* button) {
     if (button == TitleButtons[kSkinButton].get()) return OpenWindowFromData(SkinWindow, true);
     if (button == TitleButtons[kMinimizeButton].get()) return Minimize();
@@ -146,6 +138,7 @@ void HandleMainEvent(const Ex_Element* element, const Message& message) {
     switch (message.id) {
         case EXM_CLICK: return OnClick(element);
         case EXM_SETFOCUS: return OnFocus(element);
+        default: return;
     }
 }
 

@@ -20,7 +20,7 @@ using GlobalArray = FixedArray<std::unique_ptr<Object>, Count>;
 inline GlobalArray<Ex_Window, 2> WindowHosts;
 enum { kMainHost = 1, kSkinHost };
 
-// ---- The main window
+// The main window.
 
 inline GlobalArray<Ex_ImageButton, 3> TitleButtons;
 enum { kSkinButton = 1, kMinimizeButton, kCloseButton };
@@ -43,7 +43,7 @@ inline GlobalArray<Ex_Label, 8> StaticLabels;
 // The task that was confirmed last. Cancelling leaves it as it is, and disables the start button.
 inline enum TaskKind { TaskModeNone, TaskModeCountdown, TaskModeClockTime } TaskMode;
 
-// ---- The skin window
+// The skin window.
 
 inline std::unique_ptr<Ex_ImageButton> SkinCloseButton;
 inline GlobalArray<Ex_GlowButton, 9> ColorButtons;

@@ -10,7 +10,7 @@
 constexpr std::string_view kIdleStatus = "状态：";
 constexpr std::string_view kPowerOffFailedStatus = "状态：关机失败";
 
-// ---- A clock time. Its target is a whole minute.
+// A clock time. Its target is a whole minute.
 
 // From texts such as "2026年12月21日", "23" and "5".
 DateTime ParseTarget(std::string_view date, std::string_view hour, std::string_view minute);
@@ -25,7 +25,7 @@ bool IsDue(DateTime target, DateTime started, DateTime now);
 std::string ClockTimeQuestion(DateTime target);
 std::string ClockTimeStatus(DateTime target, DateTime now);
 
-// ---- A countdown
+// A countdown.
 
 struct Countdown {
     int hours = 0;

@@ -60,8 +60,8 @@ void Ex_Edit::ShowCaretMove(int margin) {
 // A thread has one system caret, so each box makes it anew when it gets the focus.
 void Ex_Edit::CreateSystemCaret() {
     CreateCaret(Hwnd(), nullptr, kCaretWidth, RowHeight());
-    // Wine shows the caret along with its window, and would keep a timer blinking it. Hiding adds
-    // up.
+    // Hidden twice over: Wine shows it once along with its window, and would then keep a timer
+    // running to blink it.
     HideCaret(Hwnd());
 }
 

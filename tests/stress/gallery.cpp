@@ -67,8 +67,6 @@ void Gallery::Run() {
     RunModalLoop(window.get());
 }
 
-// ---- The exhibits
-
 template <class Control>
 void Gallery::Add(std::function<void(Control&)> create, std::function<void(Control&)> change) {
     auto control = std::make_unique<Control>();
@@ -241,8 +239,6 @@ void Gallery::FillMenus() {
     fill(submenu, &innermostMenu);
     fill(innermostMenu, nullptr);
 }
-
-// ---- What the routines do
 
 void Gallery::MakeMischief() {
     if (depth == kDeepestMischief || !host.Hwnd()) return;

@@ -112,8 +112,6 @@ bool RandomUser::IsClicking() const {
            (lastInput.id == WM_KEYDOWN && onKey);
 }
 
-// ---- Taking turns
-
 LRESULT CALLBACK RandomUser::PacerProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
     if (id == kTurnMessage || id == WM_TIMER) kUser.Get(window)->OnTurn();
     return DefWindowProcW(window, id, wParam, lParam);
@@ -211,8 +209,6 @@ void RandomUser::PlanLeaving() {
     AddPosted(dice.OneOf(shown), {WM_CLOSE});
 }
 
-// ---- Aiming
-
 HWND RandomUser::ChooseWindow() {
     std::vector<HWND> windows = ShownHostWindows();
     std::erase_if(windows, std::not_fn(TakesInput));
@@ -237,8 +233,6 @@ LPARAM RandomUser::StrayParameter(HWND window) {
     return dice.OneOf<LPARAM>({0, 1, -1, dice.Below(128), static_cast<LPARAM>(dice.Bits()), element,
                                element, element + 1, former});
 }
-
-// ---- Gestures
 
 void RandomUser::PlanMove(HWND window) {
     AddMouse(window, ChoosePoint(window), {WM_MOUSEMOVE});
@@ -339,8 +333,6 @@ void RandomUser::PlanStrayMessage(HWND) {
 void RandomUser::PlanOwnGesture(HWND) {
     steps.emplace_back(habits.ownGesture);
 }
-
-// ---- Delivering
 
 void RandomUser::AddMouse(HWND window, Point point, std::initializer_list<UINT> ids) {
     const Point onScreen = ToScreen(window, point);
