@@ -13,7 +13,9 @@ TooltipWindow::TooltipWindow(HWND window)
                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0, nullptr, nullptr,
                               nullptr, nullptr)),
       // The size that every version of the common controls accepts.
-      toolInfo{.cbSize = TTTOOLINFOW_V2_SIZE, .uFlags = TTF_SUBCLASS, .hwnd = window} {
+      toolInfo{.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
+               .uFlags = TTF_SUBCLASS,
+               .hwnd = window} {
     SendMessageW(Hwnd(), TTM_SETMAXTIPWIDTH, 0, kWidestTip);
 }
 
