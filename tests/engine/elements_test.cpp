@@ -146,6 +146,51 @@ TEST_F(Caption, ButtonsActOnTheWindow) {
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window); }));
 }
 
+TEST_F(Caption, TheMaximizeButtonShowsWhatItWillDo) {
+    // The button's pixels, from its own top left corner.
+    const auto face = [&] {
+        const Ex_Element* button = Ex_HitTest(host.LastElement(), Button(2));
+        EXPECT_TRUE(WaitUntil([&] { return button->Transition() == 0; }));
+        const RectI rect = Trunc(button->Rect());
+        std::vector<COLORREF> pixels;
+        for (int y = rect.y; y < rect.Bottom(); ++y) {
+            for (int x = rect.x; x < rect.Right(); ++x) pixels.push_back(ColorAt(host, {x, y}));
+        }
+        return pixels;
+    };
+    const std::vector<COLORREF> maximize = face();
+
+    Click(window, Button(2));
+    ASSERT_TRUE(WaitUntil([&] { return IsZoomed(window); }));
+    EXPECT_NE(face(), maximize);
+    Click(window, Button(2));
+    ASSERT_TRUE(WaitUntil([&] { return !IsZoomed(window); }));
+    EXPECT_EQ(face(), maximize);
+}
+
+TEST_F(Caption, FurtherKindsAndAMinimizedWindowOnlyReportTheClick) {
+    Open({.bkColor = kPaper,
+          .captionFlags = EXCF_FROMSTYLE | EXCF_EXTRA1 | EXCF_EXTRA2 | EXCF_EXTRA3 | EXCF_EXTRA4,
+          .dragByBackground = false});
+    int commands = 0;
+    host.SetMessageHook([&](HWND, const Message& message) {
+        if (message.id == WM_SYSCOMMAND || message.id == WM_CLOSE) ++commands;
+        return kUnhandled;
+    });
+    std::vector<unsigned> clicked;
+    host.SetClickHandler([&](const HostEvent& event) {
+        clicked.push_back(static_cast<const Ex_CaptionButton*>(event.element)->CaptionKind());
+    });
+
+    for (int number = 4; number <= 7; ++number) Click(window, Button(number));
+    ShowWindow(window, SW_MINIMIZE);
+    Click(window, Button(3));
+    PumpPendingMessages();
+    EXPECT_EQ(commands, 0);
+    EXPECT_EQ(clicked,
+              (std::vector{EXCF_EXTRA1, EXCF_EXTRA2, EXCF_EXTRA3, EXCF_EXTRA4, EXCF_MINIMIZE}));
+}
+
 TEST_F(Caption, AButtonIsStillThereAfterItsFade) {
     constexpr Point kFace{360, 12};
     const Ex_Element* close = Ex_HitTest(host.LastElement(), kFace);
