@@ -38,5 +38,6 @@ std::string Ex_ImeResultText(HWND window) {
 }
 
 bool Ex_HasHighByte(std::string_view text) {
-    return std::ranges::any_of(text, [](unsigned char byte) { return byte > 0x80; });
+    constexpr unsigned char kLastAscii = 0x7F;
+    return std::ranges::any_of(text, [](unsigned char byte) { return byte > kLastAscii; });
 }

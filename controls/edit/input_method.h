@@ -12,5 +12,6 @@ void Ex_ImeAttach(HWND window, HIMC context);
 // The text that the user has just composed. Plain ASCII is left to WM_CHAR and gives nothing.
 std::string Ex_ImeResultText(HWND window);
 
-// Whether any byte is above 0x80, as the first of every double-byte character is.
+// Whether any byte lies beyond ASCII, as the first of every double-byte character does, and the
+// single byte of the euro sign.
 bool Ex_HasHighByte(std::string_view text);

@@ -426,7 +426,7 @@ TEST_F(EditTest, WhatTheInputMethodComposesIsInsertedOnce) {
     Make();
     int characters = 0;
     edit.SetEventHandler(WM_CHAR, [&](const ElementEvent&) { ++characters; });
-    for (std::wstring composed : {L"卡拉OK", L"ok"}) {
+    for (std::wstring composed : {L"卡拉OK", L"€", L"ok"}) {
         characters = 0;
         const HIMC context = ImmGetContext(window);
         ImmSetCompositionStringW(context, SCS_SETSTR, composed.data(),
@@ -435,7 +435,7 @@ TEST_F(EditTest, WhatTheInputMethodComposesIsInsertedOnce) {
         ImmReleaseContext(window, context);
         ASSERT_TRUE(WaitUntil([&] { return characters == CountOf(composed); })) << edit.Text();
     }
-    EXPECT_EQ(edit.Text(), "卡拉OKok");
+    EXPECT_EQ(edit.Text(), "卡拉OK€ok");
 }
 
 TEST_F(EditTest, TheInputMethodAlwaysComesBack) {
