@@ -275,6 +275,19 @@ TEST_F(Transitions, ASlideBringsTheNewLookInFromItsSide) {
     }
 }
 
+// Painted while hidden and the window busy, no transition can start or be cut short.
+TEST_F(Transitions, NoneIsLeftHangingByAPaintThatWasNotShown) {
+    a.Create(window, {20, 20, 40, 40}, kRed);
+    a.Visible(false);
+    a.Transition({TransitionKind::Fade, 4, 1});
+    {
+        const Ex_Window::BusyScope busy(host);
+        a.Color(kBlue);
+    }
+    a.Visible(true);
+    EXPECT_TRUE(Shows({30, 30}, kBlue));
+}
+
 TEST_F(Transitions, AnElementThatDrawsItsOwnFramesGetsNoDefaultOnes) {
     a.answer = [](const Message& message) -> LRESULT {
         if (message.id != EXM_DRAWTRANSITION) return kUnhandled;
