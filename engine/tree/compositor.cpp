@@ -32,9 +32,13 @@ public:
             Draw(*element, clip);
             if (!element || !element->firstChild) continue;
 
+            // The clip itself comes back, not its bounds, so that the siblings that follow are
+            // still cut at the rounded corners of the frame.
+            Gdiplus::Region beforeChildren;
+            graphics.GetClip(&beforeChildren);
             Ex_SetClipRect(graphics, element->rect, Gdiplus::CombineModeIntersect);
             Ex_ComposeElements(element->firstChild);
-            Ex_SetClipRect(graphics, clip);
+            Ex_SetClipRegion(graphics, beforeChildren);
         }
     }
 

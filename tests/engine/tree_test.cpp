@@ -51,6 +51,16 @@ TEST_F(Tree, ChildrenAreCutByMoveWithAndHideWithTheirParent) {
     EXPECT_TRUE(Shows({163, 38}, kPaper));
 }
 
+TEST_F(Tree, ElementsAfterAParentAreStillCutAtTheRoundedCorners) {
+    Open({.bkColor = kPaper, .captionFlags = 0});
+    a.Create(window, {100, 100, 40, 40});
+    b.Create(a, {110, 110, 10, 10});
+    c.Create(window, {0, 0, 40, 40}, kBlue);
+    host.Redraw();
+    EXPECT_FALSE(IsNear(ColorAt(host, {7, 7}), kBlue));
+    EXPECT_TRUE(IsNear(ColorAt(host, {10, 10}), kBlue));
+}
+
 TEST_F(Tree, ResizingRepaintsOnANewBitmap) {
     a.Create(window, {20, 20, 10, 10});
     a.Width(10);
@@ -263,6 +273,19 @@ TEST_F(Transitions, ASlideBringsTheNewLookInFromItsSide) {
         EXPECT_TRUE(IsNear(film[0][0], kBlue)) << static_cast<int>(slide.style);
         EXPECT_TRUE(IsNear(film[0][1], kRed)) << static_cast<int>(slide.style);
     }
+}
+
+// Painted while hidden and the window busy, no transition can start or be cut short.
+TEST_F(Transitions, NoneIsLeftHangingByAPaintThatWasNotShown) {
+    a.Create(window, {20, 20, 40, 40}, kRed);
+    a.Visible(false);
+    a.Transition({TransitionKind::Fade, 4, 1});
+    {
+        const Ex_Window::BusyScope busy(host);
+        a.Color(kBlue);
+    }
+    a.Visible(true);
+    EXPECT_TRUE(Shows({30, 30}, kBlue));
 }
 
 TEST_F(Transitions, AnElementThatDrawsItsOwnFramesGetsNoDefaultOnes) {
