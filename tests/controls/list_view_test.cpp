@@ -186,7 +186,9 @@ TEST_F(ListViewTest, TheTooltipIsTheCellUnderTheMouse) {
     const auto tooltipAt = [this](Point point) {
         MoveMouse(window, point);
         std::wstring text(80, 0);
-        TOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = window, .lpszText = text.data()};
+        TOOLINFOW tool{.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
+                       .hwnd = window,
+                       .lpszText = text.data()};
         SendMessageW(host.TooltipHwnd(), TTM_GETTEXTW, text.size(),
                      reinterpret_cast<LPARAM>(&tool));
         return std::wstring(text.c_str());
@@ -250,6 +252,17 @@ TEST_F(ListViewTest, ARoutineMayDeleteTheListOrItsItems) {
     doomed->SetCurrentChangedHandler([&](const ListEvent&) { doomed.reset(); });
     MoveMouse(window, On(1));
     EXPECT_FALSE(doomed);
+}
+
+TEST_F(ListViewTest, KeepsItsImageListsAndWayOfSelectingWhenCreatedAgain) {
+    const auto icons = RedIcon(16);
+    Fill(1);
+    list.SetImageLists({.items = icons.get()});
+    list.SelectOnHover(true);
+    Fill(2);
+    EXPECT_EQ(list.ItemRect(1).height, 22);
+    MoveMouse(window, On(2));
+    EXPECT_EQ(list.CurrentItem(), 2);
 }
 
 TEST_F(ListViewTest, ScrollsByWheelAndBarWithinItsContent) {
