@@ -199,6 +199,11 @@ TEST_F(ListViewTest, TheTooltipIsTheCellUnderTheMouse) {
     EXPECT_EQ(tooltipAt({kList.x + 10, On(2).y}), L"2");
     EXPECT_EQ(tooltipAt(On(2)), L"单元格");
     EXPECT_EQ(tooltipAt(On(4)), L"");
+
+    // A selected row is no longer hot once the mouse has left it, so its cell shows again.
+    Click(window, On(2));
+    EXPECT_EQ(tooltipAt(On(4)), L"");
+    EXPECT_EQ(tooltipAt(On(2)), L"单元格");
 }
 
 TEST_F(ListViewTest, SelectsSeveralWithControlAndShift) {
