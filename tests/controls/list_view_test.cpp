@@ -337,6 +337,21 @@ TEST_F(ListViewTest, HeaderAndRowsScrollSidewaysTogether) {
     EXPECT_EQ(list.HitTest({kList.x + 10, kList.y + 30}).column, 1);
 }
 
+TEST_F(ListViewTest, TheHeaderIsAsHighAsItsTitlesOrItsIcons) {
+    const auto icons = RedIcon(24);
+    list.Create(window, kList);
+    list.InsertColumn("A");
+    list.InsertItem("1");
+    const int textHeader = list.ItemRect(1).height + 3;
+    for (const auto& [images, header] : {std::pair{icons.get(), 30}, {nullptr, textHeader}}) {
+        list.SetImageLists({.header = images});
+        list.Update();
+        const Point top{kList.x + 10, kList.y + 2 + header};
+        EXPECT_EQ(list.HitTest(top).item, 1) << header;
+        EXPECT_EQ(list.HitTest({top.x, top.y - 1}).item, 0) << header;
+    }
+}
+
 TEST_F(ListViewTest, TheIconViewRewrapsDownToOneCellToARow) {
     Fill(20, {.view = ListViewKind::Icon});
     const auto icons = RedIcon(32);
