@@ -125,8 +125,6 @@ void Ex_ListView::OnDestroy() {
     firstVisible = lastVisible = 0;
     scrollX = scrollY = 0;
     scrollUpdatePosted = false;
-    selectOnHover = false;
-    headerImageList = itemImageList = nullptr;
     bkBitmap.reset();
     headerBitmap.reset();
     itemsBitmap.reset();

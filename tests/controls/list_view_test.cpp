@@ -186,7 +186,9 @@ TEST_F(ListViewTest, TheTooltipIsTheCellUnderTheMouse) {
     const auto tooltipAt = [this](Point point) {
         MoveMouse(window, point);
         std::wstring text(80, 0);
-        TOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = window, .lpszText = text.data()};
+        TOOLINFOW tool{.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
+                       .hwnd = window,
+                       .lpszText = text.data()};
         SendMessageW(host.TooltipHwnd(), TTM_GETTEXTW, text.size(),
                      reinterpret_cast<LPARAM>(&tool));
         return std::wstring(text.c_str());
@@ -197,6 +199,11 @@ TEST_F(ListViewTest, TheTooltipIsTheCellUnderTheMouse) {
     EXPECT_EQ(tooltipAt({kList.x + 10, On(2).y}), L"2");
     EXPECT_EQ(tooltipAt(On(2)), L"单元格");
     EXPECT_EQ(tooltipAt(On(4)), L"");
+
+    // A selected row is no longer hot once the mouse has left it, so its cell shows again.
+    Click(window, On(2));
+    EXPECT_EQ(tooltipAt(On(4)), L"");
+    EXPECT_EQ(tooltipAt(On(2)), L"单元格");
 }
 
 TEST_F(ListViewTest, SelectsSeveralWithControlAndShift) {
@@ -250,6 +257,17 @@ TEST_F(ListViewTest, ARoutineMayDeleteTheListOrItsItems) {
     doomed->SetCurrentChangedHandler([&](const ListEvent&) { doomed.reset(); });
     MoveMouse(window, On(1));
     EXPECT_FALSE(doomed);
+}
+
+TEST_F(ListViewTest, KeepsItsImageListsAndWayOfSelectingWhenCreatedAgain) {
+    const auto icons = RedIcon(16);
+    Fill(1);
+    list.SetImageLists({.items = icons.get()});
+    list.SelectOnHover(true);
+    Fill(2);
+    EXPECT_EQ(list.ItemRect(1).height, 22);
+    MoveMouse(window, On(2));
+    EXPECT_EQ(list.CurrentItem(), 2);
 }
 
 TEST_F(ListViewTest, ScrollsByWheelAndBarWithinItsContent) {
@@ -317,6 +335,21 @@ TEST_F(ListViewTest, HeaderAndRowsScrollSidewaysTogether) {
     list.SetColumnWidth(1, 50);
     EXPECT_TRUE(WaitUntil([&] { return !HorizontalBar().Visible(); }));
     EXPECT_EQ(list.HitTest({kList.x + 10, kList.y + 30}).column, 1);
+}
+
+TEST_F(ListViewTest, TheHeaderIsAsHighAsItsTitlesOrItsIcons) {
+    const auto icons = RedIcon(24);
+    list.Create(window, kList);
+    list.InsertColumn("A");
+    list.InsertItem("1");
+    const int textHeader = list.ItemRect(1).height + 3;
+    for (const auto& [images, header] : {std::pair{icons.get(), 30}, {nullptr, textHeader}}) {
+        list.SetImageLists({.header = images});
+        list.Update();
+        const Point top{kList.x + 10, kList.y + 2 + header};
+        EXPECT_EQ(list.HitTest(top).item, 1) << header;
+        EXPECT_EQ(list.HitTest({top.x, top.y - 1}).item, 0) << header;
+    }
 }
 
 TEST_F(ListViewTest, TheIconViewRewrapsDownToOneCellToARow) {
