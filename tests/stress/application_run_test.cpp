@@ -8,6 +8,7 @@
 #include "app/runtime/program.h"
 #include "app/runtime/window_loader.h"
 #include "app/window_definitions.h"
+#include "base/date_time.h"
 #include "controls/message_box.h"
 #include "engine/window/popup.h"
 #include "tests/stress/power_witness.h"
@@ -104,7 +105,17 @@ protected:
         for (const int number : {kStartButton, kCancelButton}) {
             if (!CommandButtons[number]->Disabled()) return *CommandButtons[number];
         }
-        return *CommandButtons[dice.OneOf({kConfirmClockTimeButton, kConfirmCountdownButton})];
+        const int confirm = dice.OneOf({kConfirmClockTimeButton, kConfirmCountdownButton});
+        if (confirm == kConfirmClockTimeButton && dice.OneIn(2)) ChooseTheCurrentMinute();
+        return *CommandButtons[confirm];
+    }
+
+    // The lists keep the minute at which the window opened, so once a little time has passed,
+    // a clock time would seldom be anything but refused.
+    void ChooseTheCurrentMinute() {
+        if (HourMinuteLists[kHourList]->Disabled()) return;
+        HourMinuteLists[kHourList]->CurSel(HourOf(app->clock.now) + 1);
+        HourMinuteLists[kMinuteList]->CurSel(MinuteOf(app->clock.now) + 1);
     }
 
     void Wait(int seconds) {

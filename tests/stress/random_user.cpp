@@ -33,6 +33,20 @@ bool IsInEffect(HWND window) {
     return Ex_WindowFromHwnd(window)->Busy();
 }
 
+// A dialog of the system's. The program's own is the box of a fatal error, which stays for the
+// watchdog to report.
+bool IsSystemDialog(HWND window) {
+    constexpr std::wstring_view kDialogClass = L"#32770";
+    constexpr std::wstring_view kFatalErrorTitle = L"错误";
+    std::array<wchar_t, kDialogClass.size() + 2> className{};
+    const int classLength = GetClassNameW(window, className.data(), className.size());
+    std::array<wchar_t, kFatalErrorTitle.size() + 2> title{};
+    const int titleLength = GetWindowTextW(window, title.data(), title.size());
+    return IsWindowVisible(window) &&
+           std::wstring_view(className.data(), classLength) == kDialogClass &&
+           std::wstring_view(title.data(), titleLength) != kFatalErrorTitle;
+}
+
 bool IsPopup(HWND window) {
     return kPopupKind.Get(window) != PopupKind::None || Ex_WindowFromHwnd(GetParent(window));
 }
@@ -195,9 +209,13 @@ void RandomUser::PlanGesture() {
 }
 
 // Wine's loops for moving and sizing outlast their window, until a button is released anywhere.
+// Wine's system menu also offers its own About box, which the user closes again.
 void RandomUser::LookForWindow() {
     Pause(kLookPause);
     PostMessageW(pacer.get(), WM_LBUTTONUP, 0, 0);
+    for (const HWND window : ThreadWindows()) {
+        if (IsSystemDialog(window)) PostMessageW(window, WM_CLOSE, 0, 0);
+    }
     Raise(habits.ownGesture);
 }
 
