@@ -175,12 +175,19 @@ test_folder_named_outside_the_code_page() {
     expect grep -q deploy=12607488 "$folder/config.ini"
 }
 
+# The flows of a Chinese Windows, in a folder whose name the code page 936 cannot hold either.
 test_code_page_936() {
     use_chinese_locale
+    mv "$folder" "$work/关机 ปิดเครื่อง"
+    folder="$work/关机 ปิดเครื่อง"
     launch
     expect grep -q 936 <(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\Codepage' /v ACP)
     await drawn 自定义关机时间设置
-    close_program
+    choose_color 77,97 $orange
+    confirm_short_countdown
+    click $main $start_button
+    await_unforced_power_off
+    expect grep -q deploy=47103 "$folder/config.ini"
 }
 
 test_damaged_settings_and_pictures() {
