@@ -7,6 +7,12 @@
 
 namespace {
 
+// Outside the NT line, Windows has neither privileges nor a power-off of its own, only a shutdown.
+bool IsNtLine() {
+    OSVERSIONINFOW version = {.dwOSVersionInfoSize = sizeof version};
+    return GetVersionExW(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
+
 bool EnableShutdownPrivilege() {
     HANDLE opened = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &opened)) {
@@ -24,7 +30,7 @@ bool EnableShutdownPrivilege() {
 
 bool AskTheSystem(PowerAction kind, bool force) {
     if (kind != PowerAction::Suspend && kind != PowerAction::Hibernate) {
-        return ExitWindowsEx(ExitWindowsFlags(kind, force), 0) != FALSE;
+        return ExitWindowsEx(ExitWindowsFlags(kind, force, IsNtLine()), 0) != FALSE;
     }
     const auto setSuspendState =
         SystemFunction<BOOLEAN WINAPI(BOOLEAN hibernate, BOOLEAN force, BOOLEAN noWakeEvents)>(
@@ -38,14 +44,15 @@ PowerRequest powerRequest = AskTheSystem;
 
 bool SystemPowerAction(PowerAction kind, bool force) {
     if (kind < PowerAction::PowerOff || kind > PowerAction::Hibernate) return false;
-    if (kind != PowerAction::LogOff && !EnableShutdownPrivilege()) return false;
+    const bool takesPrivilege = kind != PowerAction::LogOff && IsNtLine();
+    if (takesPrivilege && !EnableShutdownPrivilege()) return false;
     return powerRequest(kind, force);
 }
 
-UINT ExitWindowsFlags(PowerAction kind, bool force) {
+UINT ExitWindowsFlags(PowerAction kind, bool force, bool ntLine) {
     const UINT forceFlag = force ? EWX_FORCE : 0;
     switch (kind) {
-        case PowerAction::PowerOff: return EWX_POWEROFF | forceFlag;
+        case PowerAction::PowerOff: return (ntLine ? EWX_POWEROFF : EWX_SHUTDOWN) | forceFlag;
         case PowerAction::Restart: return EWX_REBOOT | forceFlag;
         default: return EWX_LOGOFF | forceFlag;
     }

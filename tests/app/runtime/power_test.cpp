@@ -33,8 +33,9 @@ TEST(Power, AsksWithThePrivilegeAndGivesTheSystemsAnswer) {
     EXPECT_EQ(power.requests, expected);
 }
 
-TEST(Power, NothingIsForcedUnlessAskedFor) {
-    EXPECT_EQ(ExitWindowsFlags(PowerAction::PowerOff, false), UINT{EWX_POWEROFF});
-    EXPECT_EQ(ExitWindowsFlags(PowerAction::Restart, true), UINT{EWX_REBOOT | EWX_FORCE});
-    EXPECT_EQ(ExitWindowsFlags(PowerAction::LogOff, false), UINT{EWX_LOGOFF});
+TEST(Power, NothingIsForcedUnlessAskedForAndOnlyTheNtLinePowersOff) {
+    EXPECT_EQ(ExitWindowsFlags(PowerAction::PowerOff, false, true), UINT{EWX_POWEROFF});
+    EXPECT_EQ(ExitWindowsFlags(PowerAction::PowerOff, false, false), UINT{EWX_SHUTDOWN});
+    EXPECT_EQ(ExitWindowsFlags(PowerAction::Restart, true, true), UINT{EWX_REBOOT | EWX_FORCE});
+    EXPECT_EQ(ExitWindowsFlags(PowerAction::LogOff, false, true), UINT{EWX_LOGOFF});
 }
