@@ -33,18 +33,13 @@ bool IsInEffect(HWND window) {
     return Ex_WindowFromHwnd(window)->Busy();
 }
 
-// A dialog of the system's. The program's own is the box of a fatal error, which stays for the
-// watchdog to report.
+// A dialog of the system's on the user's thread. The program's only such box, that of a fatal
+// error, has a thread of its own.
 bool IsSystemDialog(HWND window) {
     constexpr std::wstring_view kDialogClass = L"#32770";
-    constexpr std::wstring_view kFatalErrorTitle = L"错误";
     std::array<wchar_t, kDialogClass.size() + 2> className{};
-    const int classLength = GetClassNameW(window, className.data(), className.size());
-    std::array<wchar_t, kFatalErrorTitle.size() + 2> title{};
-    const int titleLength = GetWindowTextW(window, title.data(), title.size());
-    return IsWindowVisible(window) &&
-           std::wstring_view(className.data(), classLength) == kDialogClass &&
-           std::wstring_view(title.data(), titleLength) != kFatalErrorTitle;
+    const int length = GetClassNameW(window, className.data(), className.size());
+    return IsWindowVisible(window) && std::wstring_view(className.data(), length) == kDialogClass;
 }
 
 bool IsPopup(HWND window) {
