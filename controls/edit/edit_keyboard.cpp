@@ -10,10 +10,10 @@
 
 namespace {
 
-// Everything beyond ASCII comes from the input method, as a whole text.
+// Printable ASCII. Everything beyond it comes from the input method, as a whole text; the codes
+// below the space come from Ctrl with a letter or a sign, and from Esc, and show nothing.
 bool IsTypeable(WPARAM code) {
-    constexpr WPARAM kFirstTypeable = 28;  // the codes below are Ctrl with a letter, and Esc
-    return code >= kFirstTypeable && code <= '~';
+    return code >= ' ' && code <= '~';
 }
 
 bool Accepts(EditMode mode, char typed, std::string_view text) {

@@ -195,6 +195,25 @@ TEST_F(EditTest, EachModeFiltersTypingButNotPasting) {
     }
 }
 
+// Ctrl with a backslash, ], ^ or _ gives one of the codes 28 to 31, which nobody could see.
+TEST_F(EditTest, TypedCharactersStartAtTheSpace) {
+    const struct {
+        wchar_t typed;
+        std::string_view expected;
+    } cases[] = {
+        {L'\x1B', "ab"}, {L'\x1C', "ab"}, {L'\x1D', "ab"}, {L'\x1E', "ab"},
+        {L'\x1F', "ab"}, {L' ', "a b"},   {L'~', "a~b"},   {L'\x7F', "ab"},
+    };
+    for (const EditMode mode : {EditMode::Normal, EditMode::Password}) {
+        for (const auto& [typed, expected] : cases) {
+            Make({.text = "ab", .inputMode = mode});
+            Press(VK_RIGHT);
+            TypeText(window, {&typed, 1});
+            EXPECT_EQ(edit.Text(), expected) << "code " << int{typed};
+        }
+    }
+}
+
 TEST_F(EditTest, ASingleLineCutsOnlyWhatIsPasted) {
     Make({.text = "前后\r\nsecond", .scrollBars = EditScrollBars::Both});
     EXPECT_EQ(edit.FirstChild(), nullptr);
