@@ -120,7 +120,7 @@ void Ex_Edit::OnCreate() {
 
 void Ex_Edit::OnDestroy() {
     RestoreInputMethod();
-    DestroyCaret();
+    DestroySystemCaret();
     lines.SetText("", multiLine, inputMode, passwordChar);
     stringFormat.Delete();
     font = {};

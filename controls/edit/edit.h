@@ -121,6 +121,7 @@ private:
     void UpdateCaretRect(bool scroll, int margin = 0);
     void ShowCaretMove(int margin = 0);
     void CreateSystemCaret();
+    void DestroySystemCaret();
     bool CanDrawCaret() const;
     void DrawCaret(bool show, bool placed);
 

@@ -10,6 +10,9 @@ namespace {
 constexpr Argb kCaretColor = Black(230);
 constexpr int kCaretWidth = 1;
 
+// The thread has a single system caret, and this is the box that made it last.
+const Ex_Edit* systemCaretOwner = nullptr;
+
 bool IsSeen(const Ex_Element* element) {
     return !element || (element->Visible() && IsSeen(element->Parent()));
 }
@@ -59,10 +62,18 @@ void Ex_Edit::ShowCaretMove(int margin) {
 
 // A thread has one system caret, so each box makes it anew when it gets the focus.
 void Ex_Edit::CreateSystemCaret() {
-    CreateCaret(Hwnd(), nullptr, kCaretWidth, RowHeight());
+    if (!CreateCaret(Hwnd(), nullptr, kCaretWidth, RowHeight())) return;
+    systemCaretOwner = this;
     // Hidden twice over: Wine shows it once along with its window, and would then keep a timer
     // running to blink it.
     HideCaret(Hwnd());
+}
+
+// Once another box has made the caret anew, it is no longer this box's to destroy.
+void Ex_Edit::DestroySystemCaret() {
+    if (systemCaretOwner != this) return;
+    systemCaretOwner = nullptr;
+    DestroyCaret();
 }
 
 bool Ex_Edit::CanDrawCaret() const {

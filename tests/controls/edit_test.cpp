@@ -475,6 +475,25 @@ TEST_F(EditTest, TheInputMethodAlwaysComesBack) {
     EXPECT_TRUE(hasInputMethod());
 }
 
+// The thread has one system caret, which tells the input method where to appear.
+TEST_F(EditTest, OnlyTheBoxThatHasTheSystemCaretDestroysIt) {
+    const auto caretWindow = [] {
+        GUITHREADINFO info{.cbSize = sizeof info};
+        GetGUIThreadInfo(GetCurrentThreadId(), &info);
+        return info.hwndCaret;
+    };
+    for (const bool destroysOwner : {false, true}) {
+        // The other box makes the caret as it is created, and the box takes it with the focus.
+        Ex_Edit other;
+        other.Create(window, Ex_AdjustRect(kRow, 0, 100));
+        Make({.text = "abc"});
+        ASSERT_EQ(caretWindow(), window);
+
+        (destroysOwner ? edit : other).Destroy();
+        EXPECT_EQ(caretWindow(), destroysOwner ? nullptr : window) << destroysOwner;
+    }
+}
+
 TEST_F(EditTest, TheContextMenuOffersWhatCanBeDoneAndPastes) {
     // Opens the menu over the box, clicks its row with that number and answers which were enabled.
     const auto choose = [this](int row) {
