@@ -1,5 +1,6 @@
 // The caret that is seen is a line in the window's back buffer, which the next painting of the box
-// wipes out. The system's caret stays hidden, and only tells the input method where to appear.
+// wipes out; it leaves out what other elements cover. The system's caret stays hidden, and only
+// tells the input method where to appear.
 #include "controls/edit/edit.h"
 
 #include "engine/tree/compositor.h"
@@ -15,6 +16,23 @@ const Ex_Edit* systemCaretOwner = nullptr;
 
 bool IsSeen(const Ex_Element* element) {
     return !element || (element->Visible() && IsSeen(element->Parent()));
+}
+
+// Leaves the graphics drawing only where the element itself is seen in the area: within every
+// element that holds it, and under none of those that are drawn after it. These are its children
+// and the later siblings of it and of each that holds it, and each of them holds its own children.
+void ClipToSeenPart(Gdiplus::Graphics& graphics, const Ex_Element& element, const RectF& area) {
+    const auto excludeFrom = [&graphics](const Ex_Element* first) {
+        for (const Ex_Element* later = first; later; later = later->NextSibling()) {
+            if (later->Visible()) graphics.ExcludeClip(Gdiplus::RectF(later->Rect()));
+        }
+    };
+    graphics.SetClip(Gdiplus::RectF(area));
+    excludeFrom(element.FirstChild());
+    for (const Ex_Element* held = &element; held; held = held->Parent()) {
+        excludeFrom(held->NextSibling());
+        if (held->Parent()) graphics.IntersectClip(Gdiplus::RectF(held->Parent()->Rect()));
+    }
 }
 
 }  // namespace
@@ -95,8 +113,11 @@ void Ex_Edit::DrawCaret(bool show, bool placed) {
         StartTimer(kBlinkMilliseconds);  // anew, so that a moving caret never blinks
     }
     const RectF line = column;
-    Ex_DrawLine(Host()->Ex_WindowGraphics(), kCaretColor, {line.x, line.y + 1},
-                {line.x, line.Bottom() - 1});
+    Gdiplus::Graphics& graphics = Host()->Ex_WindowGraphics();
+    const Gdiplus::GraphicsState outside = graphics.Save();
+    ClipToSeenPart(graphics, *this, line);
+    Ex_DrawLine(graphics, kCaretColor, {line.x, line.y + 1}, {line.x, line.Bottom() - 1});
+    graphics.Restore(outside);
     if (Host()->IsLayered()) {
         SendMessageW(Hwnd(), EXM_PRESENT, 0, 0);
     } else {

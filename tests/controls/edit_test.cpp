@@ -5,6 +5,7 @@
 #include "base/code_page.h"
 #include "controls/edit/clipboard.h"
 #include "controls/menu/menu.h"
+#include "engine/elements/label.h"
 #include "tests/support/host_fixture.h"
 
 void PrintTo(const EditPosition& position, std::ostream* out) {
@@ -378,6 +379,40 @@ TEST_F(EditTest, TheCaretBlinksAndGoesWithTheFocusAsTheSelectionDoes) {
     EXPECT_EQ(edit.SelectedText(), "");
     EXPECT_EQ(Highlighted(), 0);
     EXPECT_TRUE(Shows(caret, kWhite));
+}
+
+TEST_F(EditTest, TheCaretIsNotDrawnWhereAnotherElementCoversIt) {
+    constexpr COLORREF kCover = RGB(0, 160, 0);
+    constexpr COLORREF kCaret = RGB(0, 0, 0);
+    const struct {
+        bool over;
+        bool shown;
+        bool upperHalf;
+        COLORREF upper;
+        COLORREF lower;
+    } cases[] = {
+        {false, true, false, kCaret, kCaret},
+        {true, true, false, kCover, kCover},
+        {true, true, true, kCover, kCaret},
+        {true, false, false, kCaret, kCaret},
+    };
+    for (const auto& [over, shown, upperHalf, upper, lower] : cases) {
+        SCOPED_TRACE(testing::Message() << over << shown << upperHalf);
+        Make({.text = "ab"});
+        POINT top{};
+        GetCaretPos(&top);
+        const int height = upperHalf ? top.y - kRow.y + 6 : kRow.height;
+        Ex_Label cover;
+        cover.Create(window, {kRow.x, kRow.y, 30, height},
+                     {.gradientColor1 = Ex_ColorToArgb(kCover),
+                      .gradientColor2 = Ex_ColorToArgb(kCover),
+                      .visible = shown});
+        if (!over) cover.SetZOrder(ZOrder::Bottom);
+        Press(VK_HOME);
+
+        EXPECT_TRUE(IsNear(ColorAt(host, {top.x, top.y + 3}), upper, 40));
+        EXPECT_TRUE(IsNear(ColorAt(host, {top.x, top.y + 9}), lower, 40));
+    }
 }
 
 TEST_F(EditTest, TheWheelAndTheBarsScrollWithinTheText) {
