@@ -1,5 +1,7 @@
 #include "engine/elements/label.h"
 
+#include <utility>
+
 #include "base/code_page.h"
 #include "engine/drawing/clip.h"
 
@@ -138,7 +140,8 @@ void Ex_Label::Measure() {
 }
 
 void Ex_Label::Paint() {
-    if (transitionPending) Transition(*transitionPending);
+    // The transition is the element's now, for this painting alone.
+    if (transitionPending) Transition(*std::exchange(transitionPending, std::nullopt));
 
     const auto paint = Ex_BeginPaint(*this);
     if (!paint) return;

@@ -154,8 +154,8 @@ public:
     void LockRedraw() { redrawEnabled = false; }
     void UnlockRedraw() { redrawEnabled = true; }
 
-    // With frames and an interval, the next painting is a transition. A class that uses them sets
-    // the frames back to 0 on EXM_TRANSITIONEND.
+    // With frames and an interval, the next painting that is shown is a transition. Each is armed
+    // for one painting: at its end, and at a painting that is not shown, the frames go back to 0.
     int Transition() const { return transitionFrames; }
     void Transition(int frames) { transitionFrames = frames; }
     void Transition(const TransitionOptions& options);
@@ -223,6 +223,7 @@ private:
     void KeepOldLook(const RectF& area);
     void StartTransition();
     void AdvanceTransition();
+    void DropTransition();
     static void CALLBACK TransitionTimerProc(HWND window, UINT, UINT_PTR timerId, DWORD);
 
     Lifetime lifetime;

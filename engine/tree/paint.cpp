@@ -37,8 +37,8 @@ void Ex_EndPaint(Ex_Element& element, const Ex_PaintContext& paint) {
     if (!paint.present) return;
 
     if (!element.redrawEnabled || !element.visible) {
-        // No transition runs, so the element must not be composed as if one did.
-        element.transitionFrame = element.transitionFrames;
+        // Nothing is shown, so no transition starts, and none is kept for a later paint.
+        element.DropTransition();
     } else if (element.HasTransitions()) {
         element.StartTransition();
     } else {

@@ -85,7 +85,13 @@ void Ex_Element::AdvanceTransition() {
     if (!alive || InTransition()) return;
 
     KillTimer(hostWnd, TransitionTimerId());
-    snapshot.reset();
-    transitionFrame = 0;
+    DropTransition();
     Ex_Dispatch(this, {EXM_TRANSITIONEND});
+}
+
+// Whatever the class does, the next painting is no transition unless it arms one. Should the
+// timer still be on, its next tick ends the transition.
+void Ex_Element::DropTransition() {
+    snapshot.reset();
+    transitionFrame = transitionFrames = 0;
 }

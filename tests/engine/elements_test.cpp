@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "base/message_loop.h"
 #include "engine/window/native_window.h"
@@ -51,6 +52,27 @@ TEST_F(Label, RepaintsTheSameTextOnlyWithATransition) {
     ASSERT_TRUE(WaitUntil([&] { return transitions == 1; }));
     label.Text("");
     EXPECT_EQ(Ink({20, 20, 200, 60}), 0) << "at once";
+}
+
+TEST_F(Label, LeavesNoTransitionArmedThatCouldNotStart) {
+    const auto hide = [](Ex_Element& element) { element.Visible(false); };
+    const auto show = [](Ex_Element& element) { element.Visible(true); };
+    const auto lock = [](Ex_Element& element) { element.LockRedraw(); };
+    const auto unlock = [](Ex_Element& element) { element.UnlockRedraw(); };
+    for (const auto& [unseen, seen] : {std::pair{+hide, +show}, std::pair{+lock, +unlock}}) {
+        label.Destroy();
+        label.Create(window, {20, 20, 200, 60}, {.text = "■", .font = {.size = 30}});
+        int starts = 0;
+        label.SetEventHandler(EXM_TRANSITIONSTART, [&](const ElementEvent&) { ++starts; });
+
+        unseen(label);
+        label.Text("■■", TransitionOptions{.interval = 1});
+        seen(label);
+        label.Text("■■■");
+        label.TextColor(Ex_ColorToArgb(kBlue));
+        EXPECT_EQ(starts, 0);
+        EXPECT_GT(CountPixels(host, {20, 20, 200, 60}, kBlue), 0) << "at once";
+    }
 }
 
 TEST_F(Label, ContrastsWithTheBackgroundAndCoversItsBorderWithItsGradient) {

@@ -6,7 +6,8 @@
 
 #include "engine/tree/element.h"
 
-// An element of one colour that notes every message it gets.
+// An element of one colour that notes every message it gets. It leaves the end of a transition
+// to the engine.
 class Probe : public Ex_Element {
 public:
     Ex_Element* Create(ElementParent where, const RectI& bounds, COLORREF fill = RGB(255, 0, 0),
@@ -33,7 +34,6 @@ private:
     LRESULT ElementProc(const Message& message) override {
         got.push_back(message);
         const LRESULT result = answer(message);
-        if (message.id == EXM_TRANSITIONEND) Transition(0);
         if (message.id == WM_PAINT) Paint();
         return result;
     }

@@ -288,6 +288,17 @@ TEST_F(Transitions, NoneIsLeftHangingByAPaintThatWasNotShown) {
     EXPECT_TRUE(Shows({30, 30}, kBlue));
 }
 
+// The probe leaves its frame count as it is at the end.
+TEST_F(Transitions, EndCompletelyWhateverTheClassDoes) {
+    Film(TransitionKind::Fade, {});
+    host.QueueRepaint(a.Rect(), RepaintMode::Now);
+    EXPECT_EQ(CountPixels(host, {20, 20, 40, 40}, kBlue), 1600);
+
+    a.Color(kGreen);
+    EXPECT_EQ(CountPixels(host, {20, 20, 40, 40}, kGreen), 1600) << "at once";
+    EXPECT_EQ(a.Count(EXM_TRANSITIONSTART), 1);
+}
+
 TEST_F(Transitions, AnElementThatDrawsItsOwnFramesGetsNoDefaultOnes) {
     a.answer = [](const Message& message) -> LRESULT {
         if (message.id != EXM_DRAWTRANSITION) return kUnhandled;
