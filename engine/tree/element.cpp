@@ -105,16 +105,19 @@ void Ex_Element::MoveTo(const RectI& bounds, bool redraw) {
     const auto alive = Watch();
     if (!alive || rect == RectF(bounds)) return;
 
-    oldRect = std::exchange(rect, bounds);
-    Ex_ShiftDescendants(Trunc(rect.x - oldRect.x), Trunc(rect.y - oldRect.y));
+    const RectF left = std::exchange(rect, bounds);
+    Ex_ShiftDescendants(Trunc(rect.x - left.x), Trunc(rect.y - left.y));
 
-    if (kind != EXK_PIXEL && (rect.width != oldRect.width || rect.height != oldRect.height)) {
+    if (kind != EXK_PIXEL && (rect.width != left.width || rect.height != left.height)) {
         CreateSurface();
         for (const UINT message : {EXM_RESIZED, UINT{WM_PAINT}}) {
             SendMsg(message, static_cast<WPARAM>(bounds.width), bounds.height);
             if (!alive) return;
         }
     }
+    // Only now, since the element may have moved on meanwhile, which repainted only the place
+    // that it left then.
+    oldRect = left;
     SendMessageW(hostWnd, EXM_MOVED, Id(), redraw && visible);
 }
 

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/message_loop.h"
 #include "engine/tree/compositor.h"
@@ -74,6 +75,26 @@ TEST_F(Tree, ResizingRepaintsOnANewBitmap) {
         a.Width(width);
         host.Redraw();
         EXPECT_EQ(CountPixels(host, {8, 8, 120, 50}, kRed), 0);
+    }
+}
+
+// The element moves on while it is told of a move: both moves leave a place behind.
+TEST_F(Tree, EveryPlaceThatAnElementLeavesIsRepainted) {
+    for (const UINT during : {EXM_RESIZED, UINT{WM_PAINT}, EXM_MOVED}) {
+        a.Destroy();
+        a.Create(window, {20, 20, 20, 20});
+        PumpPendingMessages();
+        bool movesOn = true;
+        a.answer = [&](const Message& message) {
+            if (message.id == during && std::exchange(movesOn, false)) {
+                a.Move({.x = 200, .y = 200});
+            }
+            return kUnhandled;
+        };
+        a.Move({.x = 100, .width = 30});
+        EXPECT_TRUE(Shows({30, 30}, kPaper)) << during;
+        EXPECT_TRUE(Shows({110, 30}, kPaper)) << during;
+        EXPECT_TRUE(Shows({210, 210}, kRed)) << during;
     }
 }
 
