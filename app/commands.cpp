@@ -74,7 +74,7 @@ void ConfirmTask(TaskKind kind) {
 }
 
 void CancelTask() {
-    StopTimers();
+    StopTask();
     CommandButtons[kStartButton]->Disabled(true);
     CommandButtons[kCancelButton]->Disabled(true);
     DisableSettings(false);

@@ -1,5 +1,7 @@
 #include "app/task.h"
 
+#include <utility>
+
 #include "app/globals.h"
 #include "app/runtime/power.h"
 #include "app/runtime/unit_properties.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr int kTickMs = 1000;
 
 DateTime clockTimerStarted;
+// Whether the system has accepted the task's power-off and is carrying it out.
+bool powerOffUnderway = false;
 
 void ShowCountdown(Countdown left) {
     CountdownLists[kHourList]->Text(FormatValueAsText(left.hours));
@@ -21,8 +25,9 @@ void ShowCountdown(Countdown left) {
 
 // Asks once, and without force: a program with unsaved work may still object.
 void PowerOff() {
-    StopTimers();
-    if (!SystemPowerAction(PowerAction::PowerOff)) ShowStatus(kPowerOffFailedStatus);
+    StopTask();
+    powerOffUnderway = SystemPowerAction(PowerAction::PowerOff);
+    if (!powerOffUnderway) ShowStatus(kPowerOffFailedStatus);
 }
 
 }  // namespace
@@ -46,7 +51,8 @@ void StartCountdownTimer() {
     WriteUnitProperty(MainWindow, CountdownTimer, TimerIntervalMs, kTickMs);
 }
 
-void StopTimers() {
+void StopTask() {
+    powerOffUnderway = false;
     WriteUnitProperty(MainWindow, CountdownTimer, TimerIntervalMs, 0);
     WriteUnitProperty(MainWindow, ClockTimer, TimerIntervalMs, 0);
 }
@@ -63,4 +69,8 @@ void CountdownTimerTick() {
     ShowCountdown(left);
     ShowStatus(CountdownStatus(left));
     if (left == Countdown{}) PowerOff();
+}
+
+void NoteSessionEnd(bool ending) {
+    if (!ending && std::exchange(powerOffUnderway, false)) ShowStatus(kPowerOffFailedStatus);
 }

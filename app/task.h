@@ -9,8 +9,14 @@ Countdown ShownCountdown();
 
 void StartClockTimer(DateTime now);
 void StartCountdownTimer();
-void StopTimers();
+// Stops both timers, and forgets a power-off that the system may still be carrying out.
+void StopTask();
 
 // Each rewrites the status line and, when the moment has come, powers the computer off.
 void ClockTimerTick();
 void CountdownTimerTick();
+
+// The system accepts a power-off before the other programs have agreed. When one of them holds it
+// up and the user cancels, the power-off has failed. The end of a session that the task did not
+// ask for changes nothing.
+void NoteSessionEnd(bool ending);

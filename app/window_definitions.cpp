@@ -25,6 +25,7 @@ const WindowDefinition MainWindow = {
     .trayIcons = {&TrayIcon},
     .WindowCreated = BuildMainWindow,
     .WindowDestroying = RemoveTrayIcon,
+    .SessionEnded = NoteSessionEnd,
 };
 
 const WindowDefinition SkinWindow = {

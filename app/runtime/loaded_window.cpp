@@ -124,7 +124,7 @@ void LoadedWindow::Destroy() {
     DestroyWindow(Handle());
 }
 
-void LoadedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> LoadedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SHOWWINDOW:
             // With a reason in lParam, the window merely follows its owner being minimised.
@@ -132,10 +132,14 @@ void LoadedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_CLOSE: DisableOtherWindows(false); break;
         case WM_DESTROY: OnDestroy(); break;
+        // Whoever began it, the program never holds the end of a session up.
+        case WM_QUERYENDSESSION: return TRUE;
+        case WM_ENDSESSION: Raise(definition.SessionEnded, wParam != FALSE); return 0;
         default:
             if (message != TrayIconUnit::TaskbarCreatedMessage()) break;
             for (const auto& [_, icon] : trayIcons) icon->OnTaskbarCreated();
     }
+    return kPassOn;
 }
 
 void LoadedWindow::OnDestroy() {

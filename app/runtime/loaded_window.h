@@ -57,7 +57,7 @@ public:
     void Destroy();
 
 private:
-    void OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDestroy();
     void DisableOtherWindows(bool disable);
 

@@ -23,7 +23,8 @@ void TimerUnit::IntervalMs(int period) {
     if (period > 0) SetTimer(Handle(), kTimerId, static_cast<UINT>(period), nullptr);
 }
 
-void TimerUnit::OnMessage(UINT message, WPARAM wParam, LPARAM) {
+std::optional<LRESULT> TimerUnit::OnMessage(UINT message, WPARAM wParam, LPARAM) {
     // Killing a timer does not take back a tick that is already in the queue.
     if (message == WM_TIMER && wParam == kTimerId && intervalMs > 0) Raise(definition.TimerTick);
+    return kPassOn;
 }

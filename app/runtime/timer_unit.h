@@ -12,7 +12,7 @@ public:
     void IntervalMs(int period);
 
 private:
-    void OnMessage(UINT message, WPARAM wParam, LPARAM) override;
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM) override;
 
     const TimerDefinition& definition;
     int intervalMs = 0;

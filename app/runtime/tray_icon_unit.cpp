@@ -44,14 +44,16 @@ void TrayIconUnit::OnTaskbarCreated() const {
     if (shown) Notify(NIM_ADD);
 }
 
-void TrayIconUnit::OnMessage(UINT message, WPARAM, LPARAM lParam) {
-    if (message != kCallbackMessage) return;
+std::optional<LRESULT> TrayIconUnit::OnMessage(UINT message, WPARAM, LPARAM lParam) {
+    if (message != kCallbackMessage) return kPassOn;
     switch (lParam) {
-        case WM_LBUTTONUP: return Raise(definition.TrayLeftUp);
-        case WM_LBUTTONDBLCLK: return Raise(definition.TrayDoubleClick);
-        case WM_RBUTTONUP: return Raise(definition.TrayRightUp);
-        case WM_MOUSEMOVE: return Raise(definition.TrayMouseMove, CursorPosition());
+        case WM_LBUTTONUP: Raise(definition.TrayLeftUp); break;
+        case WM_LBUTTONDBLCLK: Raise(definition.TrayDoubleClick); break;
+        case WM_RBUTTONUP: Raise(definition.TrayRightUp); break;
+        case WM_MOUSEMOVE: Raise(definition.TrayMouseMove, CursorPosition()); break;
+        default: break;
     }
+    return 0;
 }
 
 bool TrayIconUnit::Notify(DWORD action) const {

@@ -19,7 +19,7 @@ public:
     void OnTaskbarCreated() const;
 
 private:
-    void OnMessage(UINT message, WPARAM, LPARAM lParam) override;
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM lParam) override;
     bool Notify(DWORD action) const;
 
     const TrayIconDefinition& definition;

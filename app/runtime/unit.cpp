@@ -49,7 +49,11 @@ void Unit::Abandon() {
 }
 
 LRESULT CALLBACK Unit::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (Unit* unit = UnitBoundTo(handle)) unit->OnMessage(message, wParam, lParam);
+    if (Unit* unit = UnitBoundTo(handle)) {
+        if (const std::optional<LRESULT> answer = unit->OnMessage(message, wParam, lParam)) {
+            return *answer;
+        }
+    }
     return DefWindowProcW(handle, message, wParam, lParam);
 }
 

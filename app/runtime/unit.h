@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/handles.h"
@@ -29,8 +30,12 @@ public:
     HWND Handle() const { return window.get(); }
 
 protected:
-    // Sees each message ahead of the default window procedure, and may destroy the unit.
-    virtual void OnMessage(UINT /*message*/, WPARAM, LPARAM) {}
+    // A handler answers this to leave the message to the default window procedure.
+    static constexpr std::optional<LRESULT> kPassOn{};
+
+    // Sees each message ahead of the default window procedure, and may destroy the unit. An answer
+    // is the message's result, and the default procedure then never sees the message.
+    virtual std::optional<LRESULT> OnMessage(UINT /*message*/, WPARAM, LPARAM) { return kPassOn; }
 
     // Lets go of a window that the system is already destroying.
     void Abandon();

@@ -39,4 +39,7 @@ struct WindowDefinition {
     std::function<void()> WindowCreated;
     // The window is being destroyed, and its units still exist.
     std::function<void()> WindowDestroying;
+    // The end of the session, which every window agrees to when asked, goes ahead (true) or has
+    // been called off (false), as when another program held it up and the user cancelled.
+    std::function<void(bool ending)> SessionEnded;
 };

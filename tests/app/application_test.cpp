@@ -245,6 +245,47 @@ TEST_F(App, ARefusedPowerOffIsReported) {
     EXPECT_EQ(Enabled(), kIdle);
 }
 
+// Windows accepts a power-off before it asks the programs. One that has unsaved work may hold it
+// up, and when the user then cancels, every window that agreed hears that the session goes on.
+TEST_F(App, APowerOffThatAnotherProgramHoldsUpIsReported) {
+    ConfirmCountdown({0, 0, 2});
+    Click(Button(kStartButton));
+    EXPECT_TRUE(PowersOffAtTick(2));
+    EXPECT_EQ(SendMessageW(app->Window(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    SendMessageW(app->Window(), WM_ENDSESSION, FALSE, 0);
+    EXPECT_EQ(StatusLine->Text(), "状态：关机失败");
+    EXPECT_EQ(ReadUnitProperty(MainWindow, CountdownTimer, TimerIntervalMs), 0);
+    EXPECT_EQ(Enabled(), "countdown-frame cancel ");
+
+    Click(Button(kCancelButton));
+    EXPECT_EQ(Enabled(), kIdle);
+    app->power.requests.clear();
+    ConfirmCountdown({0, 0, 3});
+    Click(Button(kStartButton));
+    EXPECT_TRUE(PowersOffAtTick(3));
+}
+
+TEST_F(App, ASessionEndThatTheTaskDidNotAskForChangesNothing) {
+    const auto endSessionElsewhere = [&] {
+        const std::string status = StatusLine->Text();
+        const std::string enabled = Enabled();
+        EXPECT_EQ(SendMessageW(app->Window(), WM_QUERYENDSESSION, 0, 0), TRUE);
+        SendMessageW(app->Window(), WM_ENDSESSION, FALSE, 0);
+        EXPECT_EQ(StatusLine->Text(), status);
+        EXPECT_EQ(Enabled(), enabled);
+    };
+    endSessionElsewhere();
+    ConfirmCountdown({0, 0, 4});
+    Click(Button(kStartButton));
+    app->Pass(1);
+    endSessionElsewhere();
+    EXPECT_TRUE(PowersOffAtTick(3));
+
+    // The power-off may still be under way when the task is cancelled.
+    Click(Button(kCancelButton));
+    endSessionElsewhere();
+}
+
 TEST_F(App, ARepeatedKeyDoesNotUndoStartOrCancel) {
     const auto focusAndHold = [&](Ex_Element& button, UINT key) {
         WindowHosts[kMainHost]->SetFocusElement(button);

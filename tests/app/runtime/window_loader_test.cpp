@@ -123,6 +123,18 @@ TEST_F(WindowLoader, ARequestToQuitClosesADialogAndReachesTheMainLoop) {
     EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
+TEST_F(WindowLoader, AWindowAgreesToEndTheSessionAndHearsWhetherItEnds) {
+    window.SessionEnded = [&](bool ending) { events += ending ? "ending " : "called-off "; };
+    LoadStartupWindow(window);
+    const HWND handle = GetUnitHandle(window);
+    for (const LPARAM reason : {LPARAM{0}, LPARAM{ENDSESSION_LOGOFF}}) {
+        EXPECT_EQ(SendMessageW(handle, WM_QUERYENDSESSION, 0, reason), TRUE);
+    }
+    SendMessageW(handle, WM_ENDSESSION, FALSE, 0);
+    SendMessageW(handle, WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(events, "called-off ending ");
+}
+
 TEST_F(WindowLoader, AskingForWhatIsNotLoadedIsFatal) {
     LoadStartupWindow(window);
     DestroyUnit(window, timer);
