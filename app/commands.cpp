@@ -31,12 +31,11 @@ void Refuse(std::string_view reason) {
     Ask(reason, {.boxKind = BoxKindOk, .titleText = "敬告：", .iconType = BoxIconError});
 }
 
+// Where the notification area takes no icon, the window goes to the taskbar, and the choice stays.
 void MinimizeAs(MinimizeChoice choice) {
-    if (choice == MinimizeChoice::Taskbar) {
-        WriteUnitProperty(MainWindow, WindowPlacement, PlacementKind::Minimized);
-    } else if (choice == MinimizeChoice::NotificationArea) {
-        HideInTray();
-    }
+    const bool toTaskbar = choice == MinimizeChoice::Taskbar ||
+                           (choice == MinimizeChoice::NotificationArea && !HideInTray());
+    if (toTaskbar) WriteUnitProperty(MainWindow, WindowPlacement, PlacementKind::Minimized);
 }
 
 void Minimize() {

@@ -27,10 +27,11 @@ TrayIconUnit::~TrayIconUnit() {
 }
 
 void TrayIconUnit::Shown(bool show) {
-    const bool wasShown = std::exchange(shown, show);
+    wanted = show;
     if (show) {
-        if (!wasShown || !Notify(NIM_MODIFY)) Notify(NIM_ADD);
-    } else if (wasShown) {
+        // A shell that was restarted meanwhile has lost the icon, and then cannot change it.
+        shown = (shown && Notify(NIM_MODIFY)) || Notify(NIM_ADD);
+    } else if (std::exchange(shown, false)) {
         Notify(NIM_DELETE);
     }
 }
@@ -40,8 +41,8 @@ UINT TrayIconUnit::TaskbarCreatedMessage() {
     return message;
 }
 
-void TrayIconUnit::OnTaskbarCreated() const {
-    if (shown) Notify(NIM_ADD);
+void TrayIconUnit::OnTaskbarCreated() {
+    if (wanted) shown = Notify(NIM_ADD);
 }
 
 std::optional<LRESULT> TrayIconUnit::OnMessage(UINT message, WPARAM, LPARAM lParam) {

@@ -10,13 +10,14 @@ public:
     TrayIconUnit(const TrayIconDefinition& itsDefinition, HWND parent);
     ~TrayIconUnit() override;
 
-    // Whether the icon is meant to be there. Without a taskbar it appears once there is one.
+    // Whether the icon is in the notification area. One that the area does not take, as while
+    // the shell restarts or when there is none, is added once a new taskbar announces itself.
     bool Shown() const { return shown; }
     void Shown(bool show);
 
     // A new taskbar announces itself to top-level windows only, so the parent has to pass it on.
     static UINT TaskbarCreatedMessage();
-    void OnTaskbarCreated() const;
+    void OnTaskbarCreated();
 
 private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM lParam) override;
@@ -24,5 +25,6 @@ private:
 
     const TrayIconDefinition& definition;
     const UniqueIcon icon;
+    bool wanted = false;  // the last value written
     bool shown = false;
 };

@@ -352,6 +352,27 @@ TEST_F(App, MinimizingFollowsTheSettingOrAsks) {
     }
 }
 
+TEST_F(App, WhereTheNotificationAreaTakesNoIconTheWindowGoesToTheTaskbar) {
+    const std::pair<std::string, Reply> ways[] = {{"2", {}}, {"0", Yes}};
+    for (const auto& [setting, reply] : ways) {
+        SCOPED_TRACE(setting);
+        Open("[mini]\nmini=" + setting);
+        ConfirmCountdown({0, 0, 9});
+        Click(Button(kStartButton));
+        {
+            const RefusingNotificationArea refusing;
+            ClickAndReply(*TitleButtons[kMinimizeButton], reply ? reply : Close);
+        }
+        EXPECT_TRUE(IsWindowVisible(app->Window()) && IsIconic(app->Window()));
+        EXPECT_EQ(ReadMinimizeChoice(), MinimizeChoice::NotificationArea);
+        EXPECT_EQ(Enabled(), "countdown-frame cancel ");
+
+        // The taskbar button is the way back, and a new taskbar adds no icon beside it.
+        SendMessageW(app->Window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+        EXPECT_FALSE(IsInNotificationArea(GetUnitHandle(MainWindow, TrayIcon)));
+    }
+}
+
 TEST_F(App, TheSkinWindowColoursBothWindowsAtEachOpening) {
     const std::pair<int, COLORREF> picks[] = {{4, 47103}, {8, 12607488}};
     for (const auto& [number, color] : picks) {

@@ -87,6 +87,25 @@ TEST_F(UnitProperties, AnIconIsThereOnlyWhileItIsMeantToBeAlsoOnANewTaskbar) {
     EXPECT_FALSE(IsInNotificationArea(unit));
 }
 
+TEST_F(UnitProperties, AnIconThatTheAreaRefusesIsNotShownUntilANewTaskbarTakesIt) {
+    const HWND unit = GetUnitHandle(window, icon);
+    const auto announceTaskbar = [&] {
+        SendMessageW(GetUnitHandle(window), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    };
+    {
+        const RefusingNotificationArea refusing;
+        WriteUnitProperty(window, icon, TrayIconShown, true);
+        EXPECT_FALSE(ReadUnitProperty(window, icon, TrayIconShown));
+        announceTaskbar();
+        EXPECT_FALSE(ReadUnitProperty(window, icon, TrayIconShown));
+    }
+    EXPECT_FALSE(IsInNotificationArea(unit));
+
+    announceTaskbar();
+    EXPECT_TRUE(ReadUnitProperty(window, icon, TrayIconShown));
+    EXPECT_TRUE(IsInNotificationArea(unit));
+}
+
 TEST_F(UnitProperties, TheMouseOverAnIconRaisesItsEvents) {
     icon.TrayLeftUp = Note("left");
     icon.TrayDoubleClick = Note("double");
