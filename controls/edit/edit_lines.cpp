@@ -1,6 +1,8 @@
 #include "controls/edit/edit_lines.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "base/code_page.h"
 #include "base/text.h"
@@ -11,7 +13,8 @@ namespace {
 constexpr int kLineBreakBytes = kLineBreak.size();
 constexpr float kEmptyLineWidth = 2;
 
-// No second byte of a character is a control code, so the text can be searched byte by byte.
+// Text that comes in from outside, as it is stored. No second byte of a character is a control
+// code, so the text can be searched byte by byte.
 std::string Storable(std::string_view text, bool multiLine) {
     text = text.substr(0, text.find('\0'));
     if (!multiLine) text = text.substr(0, text.find(kLineBreak));
@@ -23,12 +26,18 @@ std::string Storable(std::string_view text, bool multiLine) {
     return kept;
 }
 
-// A lone lead byte at the end of the head would pair up with the tail's first byte and tear its
-// character apart. It then becomes the "?" that it was shown as.
-std::string Joined(const std::string& head, std::string_view tail) {
-    std::string whole = head + std::string(tail);
-    if (Ex_CharsToBytes(whole, Ex_WideLength(head)) > TextByteCount(head)) {
-        whole[head.size() - 1] = '?';
+// Puts pieces of stored text together with every seam whole. An LF that no longer follows its CR
+// goes, as it would from any stored text. A lone lead byte at the end of a piece would pair up with
+// the next piece's first byte and tear its character apart: it becomes the "?" that it was shown
+// as.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::string whole;
+    for (std::string_view piece : pieces) {
+        if (piece.starts_with('\n') && !whole.ends_with('\r')) piece.remove_prefix(1);
+        const int seam = TextByteCount(whole);
+        const int characters = Ex_WideLength(whole);
+        whole += piece;
+        if (seam > 0 && Ex_CharsToBytes(whole, characters) > seam) whole[seam - 1] = '?';
     }
     return whole;
 }
@@ -45,11 +54,11 @@ void Ex_EditLines::SetText(std::string_view value, bool multiLine, EditMode mode
                            std::string_view mask) {
     inputMode = mode;
     passwordChar = mask.substr(0, FirstCharLength(mask));
-    Store(value, multiLine);
+    Store(Storable(value, multiLine));
 }
 
-void Ex_EditLines::Store(std::string_view value, bool multiLine) {
-    text = Storable(value, multiLine);
+void Ex_EditLines::Store(std::string value) {
+    text = std::move(value);
     byteLength = TextByteCount(text);
 
     lines = {{.start = 1}};
@@ -62,13 +71,13 @@ void Ex_EditLines::Store(std::string_view value, bool multiLine) {
 }
 
 void Ex_EditLines::InsertAt(int position, std::string_view value, bool multiLine) {
-    const std::string head = Joined(TextRange(1, position), Storable(value, multiLine));
-    Store(Joined(head, TextRange(position, byteLength + 1)), multiLine);
+    Store(Joined(
+        {TextRange(1, position), Storable(value, multiLine), TextRange(position, byteLength + 1)}));
 }
 
-void Ex_EditLines::DeleteRange(int a, int b, bool multiLine) {
+void Ex_EditLines::DeleteRange(int a, int b) {
     const auto [first, last] = std::minmax(a, b);
-    Store(Joined(TextRange(1, first), TextRange(last, byteLength + 1)), multiLine);
+    Store(Joined({TextRange(1, first), TextRange(last, byteLength + 1)}));
 }
 
 std::string Ex_EditLines::TextRange(int a, int b) const {
@@ -98,19 +107,27 @@ std::string Ex_EditLines::LineText(int line, std::optional<int> count, bool disp
     const int start = LineStart(line);
     const int end = line == lineCount ? byteLength + 1 : LineStart(line + 1) - kLineBreakBytes;
     std::string result = TextSlice(text, start, count.value_or(end - start));
-    if (!display) return result;
-    if (inputMode == EditMode::Password) return Repeated(passwordChar, Ex_WideLength(result));
-
-    // GDI+ measures a TAB at the end of a line, where it would overlook a space.
-    std::ranges::replace(result, ' ', '\t');
-    return result;
+    return display ? DisplayForm(std::move(result), true) : result;
 }
 
 std::wstring Ex_EditLines::ShownText(int line) const {
-    std::wstring shown = Ex_AnsiToWide(LineText(line, {}, true));
-    // A GDI+ without tab stops skips all control codes, and then miscounts the characters as well.
-    const auto isControl = [](wchar_t unit) { return unit < L' '; };
-    if (!tabsTakeRoom) std::ranges::replace_if(shown, isControl, L' ');
+    return Ex_AnsiToWide(DisplayForm(LineText(line), tabsTakeRoom));
+}
+
+// A password character for each character, or else a TAB for each space: GDI+ measures a TAB at
+// the end of a line, where it would overlook a space. Without TABs, for a GDI+ that gives them no
+// width, the spaces stay and every control code shows as one, since such a GDI+ skips them all and
+// then miscounts the characters as well.
+std::string Ex_EditLines::DisplayForm(std::string plain, bool withTabs) const {
+    std::string shown = inputMode == EditMode::Password
+                            ? Repeated(passwordChar, Ex_WideLength(plain))
+                            : std::move(plain);
+    if (!withTabs) {
+        const auto isControl = [](char byte) { return static_cast<unsigned char>(byte) < ' '; };
+        std::ranges::replace_if(shown, isControl, ' ');
+    } else if (inputMode != EditMode::Password) {
+        std::ranges::replace(shown, ' ', '\t');
+    }
     return shown;
 }
 
@@ -131,7 +148,10 @@ void Ex_EditLines::Layout(const Gdiplus::Graphics& graphics, const RectF& view,
     const RectF sample = measure(Ex_AnsiToWide(Ex_EditSampleChar), limits);
     lineHeight = Trunc(sample.height);
     charWidth = Trunc(sample.width);
-    tabsTakeRoom = measure(L"x\t\tx").width > measure(L"xx").width;
+    if (font != tabsMeasuredWith) {
+        tabsTakeRoom = measure(L"x\t\tx").width > measure(L"xx").width;
+        tabsMeasuredWith = font;
+    }
     maxWidth = 0;
     totalHeight = 0;
     if (text.empty()) return;

@@ -54,7 +54,7 @@ public:
     // A single line takes the value up to its first line break.
     void InsertAt(int position, std::string_view value, bool multiLine);
     // The two ends of a range may come in either order.
-    void DeleteRange(int a, int b, bool multiLine);
+    void DeleteRange(int a, int b);
     std::string TextRange(int a, int b) const;
 
     const std::string& Text() const { return text; }
@@ -85,8 +85,10 @@ public:
     std::wstring ShownText(int line) const;
 
 private:
-    void Store(std::string_view value, bool multiLine);
+    // The value is in its stored form already.
+    void Store(std::string value);
     int Clamped(int position) const;
+    std::string DisplayForm(std::string plain, bool withTabs) const;
 
     std::string text;
     int byteLength = 0;
@@ -99,7 +101,9 @@ private:
     int totalHeight = 0;
     int lineHeight = 0;
     int charWidth = 0;
+    // Whether GDI+ spaces TABs out at their stops; asked once for each font.
     bool tabsTakeRoom = true;
+    const Gdiplus::Font* tabsMeasuredWith = nullptr;
 };
 
 // The rectangle that a text is measured in: without limits, but for the view's width when wrapping.

@@ -36,7 +36,7 @@ bool Ex_Edit::DeleteSelection(bool quiet) {
     if (inputMode == EditMode::ReadOnly) return true;
     if (!HasSelection()) return false;
 
-    lines.DeleteRange(ByteOffset(Anchor()), ByteOffset(Caret()), multiLine);
+    lines.DeleteRange(ByteOffset(Anchor()), ByteOffset(Caret()));
     SetCaret(std::min(Anchor(), Caret()));
     LayoutLines();
     ShowCaretMove();

@@ -46,7 +46,7 @@ TEST(EditLines, TakesRangesInEitherOrderAndOutsideTheText) {
     EXPECT_EQ(lines.LineText(0), "");
     EXPECT_EQ(lines.TextRange(99, 5), "cd");
 
-    lines.DeleteRange(5, 3, true);
+    lines.DeleteRange(5, 3);
     lines.InsertAt(0, "<", true);
     lines.InsertAt(99, ">", true);
     EXPECT_EQ(LinesOf(lines), Texts{"<abcd>"});
@@ -68,7 +68,7 @@ TEST(EditLines, CountsBytesByTheRealLeadBytes) {
 
 TEST(EditLines, ALoneLeadByteNeverTakesHalfOfItsNewNeighbour) {
     Ex_EditLines lines = Holding("\xD6 中\xD6");
-    lines.DeleteRange(2, 3, true);
+    lines.DeleteRange(2, 3);
     lines.InsertAt(5, "文", true);
     EXPECT_EQ(lines.Text(), "?中?文");
 }
