@@ -102,7 +102,7 @@ void Ex_ScrollBar::Minimum(int value) {
 
 void Ex_ScrollBar::Maximum(int value) {
     maximum = value;
-    ThumbLength();
+    RecomputeThumbLength();
     SetAndUpdate(position, InRange(position));
 }
 
@@ -149,7 +149,7 @@ void Ex_ScrollBar::Layout(Size size) {
     thumbLength = ProportionalThumb(TrackLength(), maximum);
 }
 
-void Ex_ScrollBar::ThumbLength() {
+void Ex_ScrollBar::RecomputeThumbLength() {
     thumbLength = maximum > 0 ? ProportionalThumb(TrackLength(), maximum) : 0;
 }
 

@@ -81,7 +81,8 @@ private:
     Part PartAt(std::optional<Point> pointer) const;
 
     void Layout(Size size);
-    void ThumbLength();
+    // For a new maximum; a maximum of 0 or less leaves no thumb.
+    void RecomputeThumbLength();
     void PlaceThumb();
 
     void UpdateState(Action action, std::optional<Point> pointer = {});
