@@ -62,7 +62,7 @@ void CreateClockTimeControls(HWND window, DateTime now) {
     DateBox->Create(window, {129, 74, 94, 26},
                     {.text = FormatValueAsText(MidnightOf(now)),
                      .inputMode = EditMode::ReadOnly,
-                     .borderColor = BorderStyle::Grey});
+                     .border = BorderStyle::Grey});
     StaticLabels[2]->Create(window, {224, 74, 25, 26}, {.text = "日"});
     CreateNumberList(*HourMinuteLists[kHourList], window, {244, 74, 58, 26},
                      {.first = 0, .last = 23, .shown = HourOf(now)});

@@ -54,7 +54,7 @@ Ex_Element* Ex_Combox::Create(ElementParent where, const RectI& bounds, ComboxOp
 // The edit box is hidden and shown with the list, as every child is.
 void Ex_Combox::CreateEdit() {
     edit.Create(*this, EditBounds(),
-                {.text = text, .textColor = textColor, .backColor = {}, .borderColor = {}});
+                {.text = text, .textColor = textColor, .backColor = {}, .border = {}});
     edit.SetChangedHandler([this](Ex_Element*, Ex_Edit&) { OnEditChanged(); });
     for (const UINT code : {EXM_MOUSELEAVE, EXM_KILLFOCUS}) {
         edit.SetEventHandler(code, [this](const ElementEvent&) { OnEditLeave(); });

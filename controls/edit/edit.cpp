@@ -37,7 +37,7 @@ Ex_Element* Ex_Edit::Create(ElementParent where, const RectI& bounds, const Edit
     stringFormat = EditFormat(scrollBars == EditScrollBars::Vertical);
     SetTextColor(options.textColor);
     backColor = options.backColor;
-    borderColor = options.borderColor;
+    border = options.border;
     return CreateElement(where, bounds,
                          {.kind = EXK_EDIT, .visible = options.visible, .cursor = IDC_IBEAM});
 }

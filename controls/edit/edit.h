@@ -25,7 +25,7 @@ struct EditOptions {
     EditMode inputMode = EditMode::Normal;
     std::string_view passwordChar = "*";
     EditScrollBars scrollBars = EditScrollBars::Both;  // a single-line box has none
-    Border borderColor = Black(80);
+    Border border = Black(80);
     bool visible = true;
 };
 
@@ -171,7 +171,7 @@ private:
     Ex_StringFormat stringFormat;
     std::unique_ptr<Gdiplus::SolidBrush> textBrush;
     Argb backColor;
-    Border borderColor;
+    Border border;
     RectI textRect;
     RectI viewRect;  // textRect less the scroll bars
 

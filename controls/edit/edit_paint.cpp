@@ -27,7 +27,7 @@ void Ex_Edit::Paint(bool relayout) {
     const auto paint = Ex_BeginPaint(*this);
     if (!paint) return;
     Ex_FillRectSolid(paint->graphics, paint->area, backColor);
-    Ex_DrawBorder(paint->graphics, paint->area, borderColor);
+    Ex_DrawBorder(paint->graphics, paint->area, border);
 
     const RectI inner = InnerRect();
     textRect = Ex_AdjustRect(inner, 0, 1, 0, multiLine ? -1 : 0);

@@ -274,7 +274,7 @@ TEST_F(EditTest, TheLongestDateFitsTheDateBox) {
         Ex_Edit box;
         const RectI bounds{20, 20, width, 26};
         box.Create(window, bounds,
-                   {.text = "2026年12月28日", .backColor = {}, .borderColor = BorderStyle::None});
+                   {.text = "2026年12月28日", .backColor = {}, .border = BorderStyle::None});
         return CountInk(host, bounds, kPaper);
     };
     EXPECT_EQ(inkInWidth(94), inkInWidth(200));
