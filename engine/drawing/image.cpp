@@ -1,6 +1,7 @@
 #include "engine/drawing/image.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "base/handles.h"
@@ -35,19 +36,53 @@ UniqueCom<IStream> StreamOver(ByteView head, ByteView rest) {
     return stream;
 }
 
-// Null for full opacity, which needs no attributes.
-std::unique_ptr<Gdiplus::ImageAttributes> Translucency(int alpha) {
-    if (alpha < 0 || alpha >= kOpaque) return nullptr;
+bool Stretches(const RectF& target, const RectF& source) {
+    return target.width != std::abs(source.width) || target.height != std::abs(source.height);
+}
 
-    const Gdiplus::ColorMatrix matrix{{{1, 0, 0, 0, 0},
-                                       {0, 1, 0, 0, 0},
-                                       {0, 0, 1, 0, 0},
-                                       {0, 0, 0, ToFloat(alpha) / kOpaque, 0},
-                                       {0, 0, 0, 0, 1}}};
+// Null where the image is drawn as it is.
+std::unique_ptr<Gdiplus::ImageAttributes> AttributesFor(bool stretches, int alpha) {
+    const bool translucent = alpha >= 0 && alpha < kOpaque;
+    if (!stretches && !translucent) return nullptr;
+
     auto attributes = std::make_unique<Gdiplus::ImageAttributes>();
-    attributes->SetColorMatrix(&matrix, Gdiplus::ColorMatrixFlagsDefault,
-                               Gdiplus::ColorAdjustTypeBitmap);
+    // Stretching samples a little beyond the edges of the image, where GDI+ would otherwise blend
+    // in transparency. Mirrored there, the image shows only its own pixels.
+    if (stretches) attributes->SetWrapMode(Gdiplus::WrapModeTileFlipXY);
+    if (translucent) {
+        const Gdiplus::ColorMatrix matrix{{{1, 0, 0, 0, 0},
+                                           {0, 1, 0, 0, 0},
+                                           {0, 0, 1, 0, 0},
+                                           {0, 0, 0, ToFloat(alpha) / kOpaque, 0},
+                                           {0, 0, 0, 0, 1}}};
+        attributes->SetColorMatrix(&matrix, Gdiplus::ColorMatrixFlagsDefault,
+                                   Gdiplus::ColorAdjustTypeBitmap);
+    }
     return attributes;
+}
+
+// A part of an image, and where it lies.
+struct Part {
+    Gdiplus::Image* image;
+    RectF source;
+    BitmapPtr copy;
+};
+
+// Beyond the edges of a part, a stretch would sample the pixels beside it in the image. A copy of
+// the part has none beside it.
+Part Isolated(Gdiplus::Image* image, const RectF& source) {
+    const RectF upright{std::min(source.x, source.Right()), std::min(source.y, source.Bottom()),
+                        std::abs(source.width), std::abs(source.height)};
+    if (upright == AtOrigin(ImageSize(image))) return {image, source, nullptr};
+
+    BitmapPtr copy = NewBitmap({Trunc(upright.width), Trunc(upright.height)});
+    if (!copy) return {image, source, nullptr};
+    Gdiplus::Graphics graphics(copy.get());
+    graphics.DrawImage(image, Gdiplus::RectF(0, 0, upright.width, upright.height), upright.x,
+                       upright.y, upright.width, upright.height, Gdiplus::UnitPixel);
+    const RectF within{source.width < 0 ? upright.width : 0, source.height < 0 ? upright.height : 0,
+                       source.width, source.height};
+    return {copy.get(), within, std::move(copy)};
 }
 
 // When it stretches, Wine's rounding can place the first column or row just outside the source and
@@ -197,21 +232,22 @@ std::vector<int> Ex_ReadFrameDelays(Gdiplus::Image* image) {
 }
 
 void Ex_DrawImageRect(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target) {
-    graphics.DrawImage(image, target);
+    Ex_DrawImagePart(graphics, image, target, AtOrigin(ImageSize(image)));
 }
 
 void Ex_DrawImagePart(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
-                      const RectF& source, const Gdiplus::ImageAttributes* attributes) {
-    graphics.DrawImage(image, WithLeadingEdges(target, source), source.x, source.y, source.width,
-                       source.height, Gdiplus::UnitPixel, attributes);
+                      const RectF& source, int alpha) {
+    const bool stretches = Stretches(target, source);
+    const Part part = stretches ? Isolated(image, source) : Part{image, source, nullptr};
+    const auto attributes = AttributesFor(stretches, alpha);
+    const RectF& from = part.source;
+    graphics.DrawImage(part.image, WithLeadingEdges(target, from), from.x, from.y, from.width,
+                       from.height, Gdiplus::UnitPixel, attributes.get());
 }
 
 void Ex_DrawImageAlpha(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
                        int alpha) {
-    const auto attributes = Translucency(alpha);
-    if (!attributes) return Ex_DrawImageRect(graphics, image, target);
-    Ex_DrawImagePart(graphics, image, target, {0, 0, target.width, target.height},
-                     attributes.get());
+    Ex_DrawImagePart(graphics, image, target, {0, 0, target.width, target.height}, alpha);
 }
 
 void Ex_DrawImageAt(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
@@ -236,11 +272,10 @@ void Ex_DrawNineGrid(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const R
     const auto columns = SplitInThree(target.x, target.width, centre.x, right);
     const auto rows = SplitInThree(target.y, target.height, centre.y, bottom);
 
-    const auto attributes = Translucency(alpha);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (std::size_t column = 0; column < columns.size(); ++column) {
             Ex_DrawImagePart(graphics, image, Cell(columns[column], rows[row]),
-                             Cell(sourceColumns[column], sourceRows[row]), attributes.get());
+                             Cell(sourceColumns[column], sourceRows[row]), alpha);
         }
     }
 }

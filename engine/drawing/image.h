@@ -51,12 +51,13 @@ int Ex_FrameCount(Gdiplus::Image* image);
 bool Ex_SelectFrame(Gdiplus::Image* image, int index);
 std::vector<int> Ex_ReadFrameDelays(Gdiplus::Image* image);
 
-// Stretches the whole image over the target.
+// Stretches the whole image over the target; its edges stay as sharp as its insides.
 void Ex_DrawImageRect(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target);
 
-// Stretches a part of the image over the target.
+// Stretches a part of the image over the target, showing none of what lies beside the part. A
+// negative width or height of the source takes it the other way round.
 void Ex_DrawImagePart(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
-                      const RectF& source, const Gdiplus::ImageAttributes* attributes = nullptr);
+                      const RectF& source, int alpha = kOpaque);
 
 // Draws an image of the target's size with an overall opacity.
 void Ex_DrawImageAlpha(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,

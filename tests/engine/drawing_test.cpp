@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "engine/drawing/back_buffer.h"
 #include "engine/drawing/font.h"
@@ -94,6 +96,47 @@ TEST(Image, NineGridHasNoSeamsAtAnySize) {
         for (int along = 0; along < side; ++along) {
             ASSERT_EQ(target.At(along, along), kSolidRed) << along << " of " << side;
         }
+    }
+}
+
+TEST(Image, StretchedPictureShowsNoneOfWhatLiesOutsideIt) {
+    Canvas source({12, 12});
+    source.graphics.Clear(kSolidRed);
+    Canvas target({40, 40});
+    Ex_DrawImageRect(target.graphics, source.bitmap.get(), {0, 0, 40, 40});
+    EXPECT_EQ(target.Count([](Channels c) { return c.alpha != 255 || c.red != 255; }), 0);
+}
+
+TEST(Image, EachCellOfANineGridShowsOnlyItsOwnPixels) {
+    // Columns 0-4, 5-7 and 8-12; rows 0-4, 5-19 and 20-27: each of the nine cells its own colour.
+    constexpr std::array<int, 3> kColumnStarts{0, 5, 8};
+    constexpr std::array<int, 3> kRowStarts{0, 5, 20};
+    const auto colorOf = [](auto column, auto row) {
+        return Argb{0xFF000000 | static_cast<std::uint32_t>(0x40 * (column + 1)) << 16 |
+                    static_cast<std::uint32_t>(0x40 * (row + 1)) << 8};
+    };
+    Canvas source({13, 28});
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            Ex_FillRectSolid(source.graphics, RectI{kColumnStarts[column], kRowStarts[row], 13, 28},
+                             colorOf(column, row));
+        }
+    }
+
+    for (const Size size : {Size{95, 40}, {200, 123}}) {
+        Canvas target(size);
+        Ex_DrawNineGrid(target.graphics, source.bitmap.get(), AtOrigin(size), {5, 5, 3, 15});
+        const std::array<int, 3> columns{0, 5, size.width - 5};
+        const std::array<int, 3> rows{0, 5, size.height - 8};
+        int wrong = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const auto column = std::ranges::upper_bound(columns, x) - columns.begin() - 1;
+                const auto row = std::ranges::upper_bound(rows, y) - rows.begin() - 1;
+                wrong += target.At(x, y) != colorOf(column, row);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << size.width << " x " << size.height;
     }
 }
 
