@@ -63,6 +63,4 @@ LRESULT Ex_ImageButton::OnOwnDisabledLook(const Message& message) {
 
 void Ex_ImageButton::OnDestroy() {
     normalImage = hotImage = pressedImage = disabledImage = Bytes();
-    drawMode = ImageFit::Natural;
-    margins = {};
 }

@@ -296,4 +296,20 @@ TEST_F(ImageButtonTest, DrawModesAndMargins) {
     EXPECT_TRUE(WaitUntil([&] { return CountInk(host, kPlace, kPaper) == 0; }));
 }
 
+TEST_F(ImageButtonTest, DestroyingLetsGoOfThePicturesAlone) {
+    button.SetImages({.normal = Square(kRed),
+                      .hot = Square(kGreen),
+                      .pressed = Square(kBlue),
+                      .disabled = Square(kBlack),
+                      .drawMode = ImageFit::Stretched,
+                      .margins = RECT{2, 3, 7, 8}});
+    button.Destroy();
+    for (const Bytes* picture : {&button.NormalImage(), &button.HotImage(), &button.PressedImage(),
+                                 &button.DisabledImage()}) {
+        EXPECT_TRUE(picture->empty());
+    }
+    EXPECT_EQ(button.DrawMode(), ImageFit::Stretched);
+    EXPECT_EQ(Ex_RectToXywh(button.Margins()), (RectI{2, 3, 5, 5}));
+}
+
 }  // namespace
