@@ -166,23 +166,24 @@ void Ex_Calendar::Paint() {
 
     DrawFrameCell(paint->graphics, FrameCell::Hot, CellRect({1, 1}, kColumns, kRows), kOpaque,
                   kBackgroundCentre);
-    PaintHeader(paint->graphics);
+    PaintNavigation(paint->graphics);
+    // Each weekday name is drawn once for every week, over itself: its anti-aliased edges build up
+    // into the heavier look of that row.
     for (int row = kFirstWeekRow; row <= kRows; ++row) {
-        for (int column = 1; column <= kColumns; ++column) PaintDay(paint->graphics, {column, row});
+        for (int column = 1; column <= kColumns; ++column) {
+            PaintText(paint->graphics, CellRect({column, kWeekdayRow}),
+                      *ItemAt(kWeekdayNames, column), weekdayColor);
+            PaintDay(paint->graphics, {column, row});
+        }
     }
     Ex_EndPaint(*this, *paint);
 }
 
-void Ex_Calendar::PaintHeader(Gdiplus::Graphics& graphics) const {
+void Ex_Calendar::PaintNavigation(Gdiplus::Graphics& graphics) const {
     PaintText(graphics, CellRect({1, kNavigationRow}, kColumns), MonthTitle(date), Black());
     for (const Arrow& arrow : NavigationArrows()) {
         Ex_DrawImageAt(graphics, arrow.picture.get(), CellRect({arrow.column, kNavigationRow}),
                        Anchor::Centre);
-    }
-
-    int column = 0;
-    for (const char* name : kWeekdayNames) {
-        PaintText(graphics, CellRect({++column, kWeekdayRow}), name, weekdayColor);
     }
 }
 

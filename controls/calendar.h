@@ -61,7 +61,7 @@ private:
 
     void FillDays();
     void Paint();
-    void PaintHeader(Gdiplus::Graphics& graphics) const;
+    void PaintNavigation(Gdiplus::Graphics& graphics) const;
     void PaintDay(Gdiplus::Graphics& graphics, Cell cell) const;
     void PaintText(Gdiplus::Graphics& graphics, const RectI& area, std::string_view text,
                    Argb color) const;
