@@ -101,17 +101,23 @@ void ConfirmCountdown() {
 
 void StartTask() {
     const DateTime now = GetCurrentDateTime();
+    bool started = false;
     switch (TaskMode) {
         case TaskModeNone: return;
-        case TaskModeCountdown: StartCountdownTimer(); break;
+        case TaskModeCountdown: started = StartCountdownTimer(); break;
         case TaskModeClockTime:
             // The minute may have gone by since it was confirmed.
             if (const auto reason = RefusalOf(ShownTarget(), now)) {
                 CancelTask();
                 return Refuse(*reason);
             }
-            StartClockTimer(now);
+            started = StartClockTimer(now);
             break;
+    }
+    if (!started) {
+        // Without its timer the task would never come to its moment.
+        CancelTask();
+        return ShowStatus(kPowerOffFailedStatus);
     }
     CommandButtons[kCancelButton]->Disabled(false);
     CommandButtons[kStartButton]->Disabled(true);

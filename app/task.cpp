@@ -30,6 +30,11 @@ void PowerOff() {
     if (!powerOffUnderway) ShowStatus(kPowerOffFailedStatus);
 }
 
+bool StartTicking(const TimerDefinition& timer) {
+    WriteUnitProperty(MainWindow, timer, TimerIntervalMs, kTickMs);
+    return ReadUnitProperty(MainWindow, timer, TimerIntervalMs) == kTickMs;
+}
+
 }  // namespace
 
 DateTime ShownTarget() {
@@ -42,13 +47,13 @@ Countdown ShownCountdown() {
                           CountdownLists[kSecondList]->Text());
 }
 
-void StartClockTimer(DateTime now) {
+bool StartClockTimer(DateTime now) {
     clockTimerStarted = now;
-    WriteUnitProperty(MainWindow, ClockTimer, TimerIntervalMs, kTickMs);
+    return StartTicking(ClockTimer);
 }
 
-void StartCountdownTimer() {
-    WriteUnitProperty(MainWindow, CountdownTimer, TimerIntervalMs, kTickMs);
+bool StartCountdownTimer() {
+    return StartTicking(CountdownTimer);
 }
 
 void StopTask() {

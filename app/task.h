@@ -7,8 +7,9 @@
 DateTime ShownTarget();
 Countdown ShownCountdown();
 
-void StartClockTimer(DateTime now);
-void StartCountdownTimer();
+// False when the system does not start the timer, and so the task.
+[[nodiscard]] bool StartClockTimer(DateTime now);
+[[nodiscard]] bool StartCountdownTimer();
 // Stops both timers, and forgets a power-off that the system may still be carrying out.
 void StopTask();
 

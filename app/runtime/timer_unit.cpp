@@ -18,9 +18,10 @@ void TimerUnit::IntervalMs(int period) {
     period = std::max(period, 0);
     if (period == intervalMs) return;
 
-    intervalMs = period;
     KillTimer(Handle(), kTimerId);
-    if (period > 0) SetTimer(Handle(), kTimerId, static_cast<UINT>(period), nullptr);
+    const bool started =
+        period > 0 && SetTimer(Handle(), kTimerId, static_cast<UINT>(period), nullptr) != 0;
+    intervalMs = started ? period : 0;
 }
 
 std::optional<LRESULT> TimerUnit::OnMessage(UINT message, WPARAM wParam, LPARAM) {

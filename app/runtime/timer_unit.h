@@ -7,7 +7,8 @@ class TimerUnit final : public Unit {
 public:
     TimerUnit(const TimerDefinition& itsDefinition, HWND parent);
 
-    // 0 or less stops the timer. Writing the period that it already has does not restart it.
+    // 0 or less stops the timer. Writing the period that it already has does not restart it. A
+    // timer that the system does not start reads 0.
     int IntervalMs() const { return intervalMs; }
     void IntervalMs(int period);
 

@@ -207,6 +207,25 @@ TEST_F(App, ACountdownTakesAsManyTicksAsItHasSeconds) {
     EXPECT_TRUE(PowersOffAtTick(59));
 }
 
+TEST_F(App, ATaskWhoseTimerCannotStartIsNotStarted) {
+    // A window that is gone takes no timer.
+    for (const TimerDefinition* timer : MainWindow.timers) {
+        DestroyWindow(GetUnitHandle(MainWindow, *timer));
+    }
+    for (const auto confirm : {+[] { ConfirmClockTime(14, 38); },
+                               +[] {
+                                   ConfirmCountdown({0, 0, 9});
+                               }}) {
+        confirm();
+        Click(Button(kStartButton));
+        EXPECT_EQ(Enabled(), kIdle);
+        EXPECT_EQ(StatusLine->Text(), "状态：关机失败");
+        for (const TimerDefinition* timer : MainWindow.timers) {
+            EXPECT_EQ(ReadUnitProperty(MainWindow, *timer, TimerIntervalMs), 0);
+        }
+    }
+}
+
 TEST_F(App, CancelStopsEitherTask) {
     for (const auto confirm : {+[] { ConfirmClockTime(14, 38); },
                                +[] {

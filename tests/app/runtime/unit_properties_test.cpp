@@ -72,6 +72,13 @@ TEST_F(UnitProperties, AStoppedTimerIgnoresATickThatWasOnItsWay) {
     EXPECT_FALSE(KillTimer(tick.hwnd, tick.wParam));
 }
 
+TEST_F(UnitProperties, ATimerThatTheSystemDoesNotStartHasNoPeriod) {
+    // A window that is gone takes no timer.
+    DestroyWindow(GetUnitHandle(window, timer));
+    WriteUnitProperty(window, timer, TimerIntervalMs, 200);
+    EXPECT_EQ(ReadUnitProperty(window, timer, TimerIntervalMs), 0);
+}
+
 TEST_F(UnitProperties, AnIconIsThereOnlyWhileItIsMeantToBeAlsoOnANewTaskbar) {
     const HWND unit = GetUnitHandle(window, icon);
     for (const bool shown : {false, true, true, false, true}) {
