@@ -62,7 +62,7 @@ readonly build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix)
 readonly wine_packages=(wine wine64 wine64-preloader fonts-arphic-uming fonts-wqy-microhei)
 # shellcheck disable=SC2034  # for the scripts that source this file
 readonly test_packages=("${build_packages[@]}" "${wine_packages[@]}"
-    googletest xvfb xdotool faketime imagemagick locales zip)
+    googletest xvfb xdotool x11-utils openbox faketime imagemagick locales zip)
 
 # ---- Building
 
@@ -128,7 +128,7 @@ make_prefix() {
 }
 
 # use_prefix NAME [OPTION...]: makes build/wine/NAME the current prefix, preparing it if need be.
-#   --for-desktop             for the user's own display and not for that of start_display
+#   --for-desktop             for a display with a window manager, such as the user's own
 #   --without-chinese-fonts   like a Windows that has none by the usual names
 use_prefix() {
     export WINEPREFIX=$root/build/wine/$1
@@ -183,9 +183,25 @@ start_display() {
     export DISPLAY=:$number
 }
 
+window_manager=
+
+# start_window_manager: runs openbox on the current display, which start_display made, until the
+# script ends. There, as on a user's desktop, the window that is activated gets the keyboard.
+start_window_manager() {
+    openbox --sm-disable </dev/null &>/dev/null &
+    window_manager=$!
+    local deadline=$((SECONDS + 30))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$window_manager" 2>/dev/null && ((SECONDS < deadline)) ||
+            fail "openbox does not start"
+        sleep 0.1
+    done
+}
+
 clean_up() {
     local prefix
     for prefix in "${prefixes_in_use[@]}"; do WINEPREFIX=$prefix stop_wine; done
+    while [[ $window_manager ]] && kill "$window_manager" 2>/dev/null; do sleep 0.1; done
     while [[ $display_server ]] && kill "$display_server" 2>/dev/null; do sleep 0.1; done
 }
 trap clean_up EXIT

@@ -1,7 +1,8 @@
 # shellcheck shell=bash disable=SC2034,SC2154
 # What a user does with the packaged program. Every function test_NAME is a test.
 
-readonly main=Tarnwick skin=皮肤设置 drop_down=Ri_ZeriraZE_Combox tray='Wine System Tray'
+readonly main=Tarnwick skin=皮肤设置 drop_down=Ri_ZeriraZE_Combox menu=Ri_ZeriraZE_Menu
+readonly tray='Wine System Tray'
 readonly clock_question=提示： countdown_question=任务即将执行： minimize_question=询问：
 
 readonly skin_button=403,18 minimize_button=430,18 close_button=457,18 skin_close_button=311,18
@@ -155,6 +156,59 @@ test_a_color_changes_both_windows_and_survives_a_restart() {
     close_program
     launch
     await has_color $main $background $navy
+    close_program
+}
+
+# ---- Keys for a popup. Under a window manager, as on a user's desktop, the popup that is activated
+# has the keyboard wherever the pointer goes, so the pointer is moved off the program's windows.
+# A press on a window's background would start a move there that a synthetic release may not end.
+
+launch_on_a_desktop() {
+    prefix_template=e2e-desktop
+    start_session
+    start_window_manager
+    launch
+}
+
+press_escape_elsewhere() { xdotool mousemove 1000 900 key Escape; }
+
+test_escape_closes_a_drop_down_and_picks_nothing() {
+    launch_on_a_desktop
+    click $main $minute_list
+    await shown $drop_down
+    # The row under the pointer is lit.
+    xdotool mousemove_relative 0 48
+    press_escape_elsewhere
+    await not shown $drop_down
+    insist click $main $confirm_clock_time until shown $clock_question
+    await drawn '2030年3月4日23点0分后准备关闭系统'
+    insist xdotool key alt+n until not shown $clock_question
+    close_program
+}
+
+test_escape_closes_a_menu() {
+    launch_on_a_desktop
+    read -r x y < <(on_screen $main $date_box)
+    xdotool mousemove "$x" "$y" click 3
+    await shown $menu
+    press_escape_elsewhere
+    await not shown $menu
+    await_main_window
+    close_program
+}
+
+# A question that is dismissed confirms nothing, so the date box then still opens the calendar.
+test_escape_answers_a_question_as_cancel() {
+    launch_on_a_desktop
+    insist click $main $confirm_clock_time until shown $clock_question
+    press_escape_elsewhere
+    await not shown $clock_question
+    await_main_window
+    insist click $main $confirm_countdown until shown $countdown_question
+    press_escape_elsewhere
+    await not shown $countdown_question
+    await_main_window
+    expect not start_enabled
     close_program
 }
 
