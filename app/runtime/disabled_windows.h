@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/win32.h"
@@ -15,4 +16,22 @@ public:
 
 private:
     std::vector<HWND> windows;
+};
+
+// The span in which a dialog is shown, from its creation on, with every other window disabled. It
+// ends when the dialog is about to disappear, since Windows passes the activation on at that
+// moment and would skip a disabled owner for some other program. Shown again, the dialog begins a
+// new span.
+class ModalSpan {
+public:
+    explicit ModalSpan(HWND itsDialog) : dialog(itsDialog), others(std::in_place, dialog) {}
+
+    // Is told of each message that reaches the dialog's own window procedure.
+    void Follow(UINT message, WPARAM wParam, LPARAM lParam);
+    // Comes before the dialog is destroyed, which hides it first.
+    void End() { others.reset(); }
+
+private:
+    const HWND dialog;
+    std::optional<DisabledWindows> others;
 };

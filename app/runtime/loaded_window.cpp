@@ -57,7 +57,7 @@ LoadedWindow::LoadedWindow(const WindowDefinition& itsDefinition, LoadedWindowOp
     for (const TrayIconDefinition* icon : definition.trayIcons) {
         trayIcons[icon] = std::make_unique<TrayIconUnit>(*icon, Handle());
     }
-    DisableOtherWindows(true);
+    if (options.isDialog) modalSpan.emplace(Handle());
 }
 
 bool LoadedWindow::IsComplete() const {
@@ -120,17 +120,13 @@ void LoadedWindow::Close() {
 
 void LoadedWindow::Destroy() {
     if (destroying) return;
-    DisableOtherWindows(false);
+    if (modalSpan) modalSpan->End();
     DestroyWindow(Handle());
 }
 
 std::optional<LRESULT> LoadedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (modalSpan) modalSpan->Follow(message, wParam, lParam);
     switch (message) {
-        case WM_SHOWWINDOW:
-            // With a reason in lParam, the window merely follows its owner being minimised.
-            if (lParam == 0) DisableOtherWindows(wParam != FALSE);
-            break;
-        case WM_CLOSE: DisableOtherWindows(false); break;
         case WM_DESTROY: OnDestroy(); break;
         // Whoever began it, the program never holds the end of a session up.
         case WM_QUERYENDSESSION: return TRUE;
@@ -145,16 +141,7 @@ std::optional<LRESULT> LoadedWindow::OnMessage(UINT message, WPARAM wParam, LPAR
 void LoadedWindow::OnDestroy() {
     if (std::exchange(destroying, true)) return;
 
-    DisableOtherWindows(false);
     Raise(definition.WindowDestroying);
     Abandon();
     Raise(options.onDestroyed);
-}
-
-void LoadedWindow::DisableOtherWindows(bool disable) {
-    if (!disable) {
-        otherWindows.reset();
-    } else if (options.isDialog && !otherWindows) {
-        otherWindows = std::make_unique<DisabledWindows>(Handle());
-    }
 }

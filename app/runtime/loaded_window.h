@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "app/runtime/disabled_windows.h"
 #include "app/runtime/timer_unit.h"
@@ -59,15 +60,12 @@ public:
 private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDestroy();
-    void DisableOtherWindows(bool disable);
 
     const WindowDefinition& definition;
     const LoadedWindowOptions options;
     std::map<const TimerDefinition*, std::unique_ptr<TimerUnit>> timers;
     std::map<const TrayIconDefinition*, std::unique_ptr<TrayIconUnit>> trayIcons;
-    // Let go before a dialog disappears: Windows passes the activation on at that moment, and
-    // would skip a disabled owner for some other program.
-    std::unique_ptr<DisabledWindows> otherWindows;
+    std::optional<ModalSpan> modalSpan;  // only for a dialog
     PlacementKind placement = PlacementKind::Normal;
     bool closing = false;
     bool destroying = false;
