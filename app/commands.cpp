@@ -55,18 +55,27 @@ void Minimize() {
     MinimizeAs(choice);
 }
 
-void DisableSettings(bool disabled) {
-    DateBox->Disabled(disabled);
-    for (const auto& list : HourMinuteLists) list->Disabled(disabled);
-    CommandButtons[kConfirmClockTimeButton]->Disabled(disabled);
-    for (const auto& list : CountdownLists) list->Disabled(disabled);
-    CommandButtons[kConfirmCountdownButton]->Disabled(disabled);
+// The controls of both groups, without their frames.
+void ForEachSetting(auto action) {
+    action(*DateBox);
+    for (const auto& list : HourMinuteLists) action(*list);
+    action(*CommandButtons[kConfirmClockTimeButton]);
+    for (const auto& list : CountdownLists) action(*list);
+    action(*CommandButtons[kConfirmCountdownButton]);
+}
+
+void DisableSettings() {
+    ForEachSetting([](Ex_Element& setting) { setting.Disabled(true); });
+}
+
+void EnableSettings() {
+    ForEachSetting([](Ex_Element& setting) { setting.Disabled(false); });
 }
 
 void ConfirmTask(TaskKind kind) {
     // The frame that stays enabled tells which of the two tasks it is.
     GroupBoxes[kind == TaskModeCountdown ? kClockTimeGroup : kCountdownGroup]->Disabled(true);
-    DisableSettings(true);
+    DisableSettings();
     CalendarPopup->Visible(false);  // or a pick could still change the date
     CommandButtons[kStartButton]->Disabled(false);
     TaskMode = kind;
@@ -76,7 +85,7 @@ void CancelTask() {
     StopTask();
     CommandButtons[kStartButton]->Disabled(true);
     CommandButtons[kCancelButton]->Disabled(true);
-    DisableSettings(false);
+    EnableSettings();
     for (const auto& group : GroupBoxes) group->Disabled(false);
     ClearStatus();
 }

@@ -40,8 +40,10 @@ inline std::unique_ptr<Ex_Calendar> CalendarPopup;
 inline std::unique_ptr<Ex_Label> StatusLine;
 inline GlobalArray<Ex_Label, 8> StaticLabels;
 
+enum TaskKind { TaskModeNone, TaskModeCountdown, TaskModeClockTime };
+
 // The task that was confirmed last. Cancelling leaves it as it is, and disables the start button.
-inline enum TaskKind { TaskModeNone, TaskModeCountdown, TaskModeClockTime } TaskMode;
+inline TaskKind TaskMode;
 
 // The skin window.
 

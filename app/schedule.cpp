@@ -76,8 +76,8 @@ std::string CountdownQuestion(Countdown length) {
 }
 
 std::string CountdownStatus(Countdown left) {
-    constexpr std::size_t kIndent = 44;
-    return std::string(kIdleStatus) + std::string(kIndent, ' ') + FormatValueAsText(left.hours) +
-           "小时" + FormatValueAsText(left.minutes) + "分钟" + FormatValueAsText(left.seconds) +
-           "秒后自动关机";
+    constexpr std::size_t kSpacesBeforeTimeLeft = 44;
+    return std::string(kIdleStatus) + std::string(kSpacesBeforeTimeLeft, ' ') +
+           FormatValueAsText(left.hours) + "小时" + FormatValueAsText(left.minutes) + "分钟" +
+           FormatValueAsText(left.seconds) + "秒后自动关机";
 }

@@ -7,12 +7,14 @@
 namespace {
 
 constexpr int kSmallestFontSize = 10;
-constexpr int kIndent = 2;  // The measure includes a margin of its own on either side.
+// Pixels of the line that its text does not get. The measure includes a margin of its own on
+// either side.
+constexpr int kUnmeasuredPadding = 2;
 
 bool Fits(std::string_view text) {
     const auto bounds = Ex_MeasureString(StatusLine->Host()->Ex_WindowGraphics(),
                                          Ex_AnsiToWide(text), StatusLine->Font(), nullptr, {});
-    return !bounds || Round(bounds->width) <= StatusLine->Width() - kIndent;
+    return !bounds || Round(bounds->width) <= StatusLine->Width() - kUnmeasuredPadding;
 }
 
 }  // namespace
