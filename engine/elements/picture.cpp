@@ -39,7 +39,6 @@ Ex_Element* Ex_Picture::CreateWith(ElementParent where, const RectI& bounds,
     drawMode = options.drawMode;
     margins = options.margins;
     borderStyle = options.border;
-    transitionState = TransitionKind::None;
     return CreateElement(where, bounds, {.kind = EXK_PICTURE, .visible = options.visible});
 }
 
@@ -52,19 +51,17 @@ void Ex_Picture::Load(ByteView bytes) {
 void Ex_Picture::Take(ImagePtr newImage) {
     image = std::move(newImage);
     frameCount = image ? std::max(Ex_FrameCount(image.get()), 1) : 0;
-    frameIndex = std::min(frameCount, 1);
+    frameIndex = FirstFrame();
     frameDelays = Ex_ReadFrameDelays(image.get());
 }
 
 void Ex_Picture::Playing(bool value) {
-    frameIndex = std::min(frameCount, 1);
+    frameIndex = FirstFrame();
     SetAndUpdate(playing, value);
 }
 
 void Ex_Picture::Image(ByteView bytes, std::optional<TransitionOptions> transition, bool redraw) {
     Load(bytes);
-    // Without a redraw no transition starts, and none would end to let the animation go on.
-    transitionState = transition && redraw ? transition->style : TransitionKind::None;
     if (!redraw) return;
 
     if (transition) {
@@ -81,19 +78,18 @@ LRESULT Ex_Picture::ElementProc(const Message& message) {
         case EXM_SHOWN: Paint(); break;
         case WM_TIMER: OnTimer(); break;
         case WM_DESTROY: OnDestroy(); break;
-        case EXM_TRANSITIONEND:
-            Transition(0);
-            transitionState = TransitionKind::None;
-            break;
         default: break;
     }
     return kUnhandled;
 }
 
 void Ex_Picture::OnTimer() {
-    if (transitionState != TransitionKind::None) return;
-    if (playing && frameCount > 1) return Paint();
-    StopTimer();
+    // A new frame would cut the change of picture short.
+    if (InTransition()) return;
+    if (!playing || frameCount <= 1) return StopTimer();
+    // Unseen, the animation runs on, as far as its end.
+    if (Disabled()) return ScheduleNextFrame();
+    Paint();
 }
 
 void Ex_Picture::OnDestroy() {
@@ -101,15 +97,19 @@ void Ex_Picture::OnDestroy() {
     Load({});
 }
 
+// A disabled picture keeps the frame that it shows, while its animation runs on.
 void Ex_Picture::Paint() {
-    // The animation runs on unseen, as far as its end.
-    if (Disabled()) {
-        frameIndex = std::min(frameIndex, frameCount) + 1;
-        return;
+    if (!Disabled() && frameCount > 1) {
+        frameIndex = FrameDue();
+        Ex_SelectFrame(image.get(), frameIndex - 1);
     }
-    if (frameIndex > frameCount || !playing) frameIndex = std::min(frameCount, 1);
-
     const auto alive = Watch();
+    Draw();
+    if (alive && frameCount > 1) ScheduleNextFrame();
+}
+
+// With the frame of the image that is selected.
+void Ex_Picture::Draw() {
     const auto paint = Ex_BeginPaint(*this);
     if (!paint) return;
     if (backColor) Ex_FillRectSolid(paint->graphics, paint->area, backColor);
@@ -117,13 +117,9 @@ void Ex_Picture::Paint() {
     Ex_DrawBorder(paint->graphics, paint->area, borderStyle);
     DrawFocusCue(*this, *paint, paint->area);
     Ex_EndPaint(*this, *paint);
-
-    if (alive && frameCount > 1) ScheduleNextFrame();
 }
 
 void Ex_Picture::DrawImage(const Ex_PaintContext& paint) {
-    if (frameCount > 1) Ex_SelectFrame(image.get(), frameIndex - 1);
-
     Gdiplus::Graphics& surface = paint.graphics;
     switch (drawMode) {
         case ImageFit::Natural: return Ex_DrawImageAt(surface, image.get(), paint.area);
@@ -134,9 +130,19 @@ void Ex_Picture::DrawImage(const Ex_PaintContext& paint) {
     }
 }
 
+// The count goes one past the last frame at most, and the frame that is due follows from it.
 void Ex_Picture::ScheduleNextFrame() {
-    frameIndex = playing && frameIndex < frameCount ? frameIndex + 1 : 1;
-    StartTimer(DelayOf(frameIndex) * kMillisecondsPerDelay);
+    frameIndex = std::min(frameIndex, frameCount) + 1;
+    StartTimer(DelayOf(FrameDue()) * kMillisecondsPerDelay);
+}
+
+int Ex_Picture::FirstFrame() const {
+    return std::min(frameCount, 1);
+}
+
+// Past the last frame, or when stopped, the animation starts again.
+int Ex_Picture::FrameDue() const {
+    return frameIndex > frameCount || !playing ? FirstFrame() : frameIndex;
 }
 
 int Ex_Picture::DelayOf(int frame) const {

@@ -44,8 +44,11 @@ private:
     Ex_Element* CreateWith(ElementParent where, const RectI& bounds, const PictureOptions& options);
     void Load(ByteView bytes);
     void Take(ImagePtr newImage);
+    void Draw();
     void DrawImage(const Ex_PaintContext& paint);
     void ScheduleNextFrame();
+    int FirstFrame() const;
+    int FrameDue() const;
     int DelayOf(int frame) const;
     void OnTimer();
     void OnDestroy();
@@ -60,7 +63,6 @@ private:
     bool playing = false;
     bool fixZeroDelays = false;
     int frameCount = 0;
-    int frameIndex = 0;                                     // the frame to show next, from 1
-    std::vector<int> frameDelays;                           // hundredths of a second
-    TransitionKind transitionState = TransitionKind::None;  // the animation waits for its end
+    int frameIndex = 0;            // the frame to show next, from 1, or one past the last
+    std::vector<int> frameDelays;  // hundredths of a second
 };

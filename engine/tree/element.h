@@ -164,6 +164,8 @@ public:
     TransitionKind TransitionStyle() const { return transitionStyle; }
     void TransitionStyle(TransitionKind style) { transitionStyle = style; }
     int TransitionFrame() const { return transitionFrame; }
+    // From the painting that starts a transition to its last frame.
+    bool InTransition() const { return HasTransitions() && transitionFrame < transitionFrames; }
 
     // One routine for each message, run after the element's own procedure. WM_LBUTTONDBLCLK stands
     // for the second press of a double click; of it and WM_LBUTTONDOWN, the first one set wins.
@@ -219,7 +221,6 @@ private:
 
     UINT_PTR TransitionTimerId() const { return Id() + 1; }
     bool HasTransitions() const { return transitionInterval != 0 && transitionFrames != 0; }
-    bool InTransition() const { return HasTransitions() && transitionFrame < transitionFrames; }
     void KeepOldLook(const RectF& area);
     void StartTransition();
     void AdvanceTransition();

@@ -1,5 +1,4 @@
 #include <array>
-#include <utility>
 
 #include "base/message_loop.h"
 #include "engine/window/native_window.h"
@@ -7,6 +6,18 @@
 #include "tests/support/host_fixture.h"
 
 namespace {
+
+// A way to keep an element from showing what it paints, and its end.
+struct Unseen {
+    void (*begin)(Ex_Element&);
+    void (*end)(Ex_Element&);
+};
+constexpr Unseen kHidden{[](Ex_Element& element) { element.Visible(false); },
+                         [](Ex_Element& element) { element.Visible(true); }};
+constexpr Unseen kDisabled{[](Ex_Element& element) { element.Disabled(true); },
+                           [](Ex_Element& element) { element.Disabled(false); }};
+constexpr Unseen kLocked{[](Ex_Element& element) { element.LockRedraw(); },
+                         [](Ex_Element& element) { element.UnlockRedraw(); }};
 
 class Label : public HostTest {
 protected:
@@ -55,19 +66,15 @@ TEST_F(Label, RepaintsTheSameTextOnlyWithATransition) {
 }
 
 TEST_F(Label, LeavesNoTransitionArmedThatCouldNotStart) {
-    const auto hide = [](Ex_Element& element) { element.Visible(false); };
-    const auto show = [](Ex_Element& element) { element.Visible(true); };
-    const auto lock = [](Ex_Element& element) { element.LockRedraw(); };
-    const auto unlock = [](Ex_Element& element) { element.UnlockRedraw(); };
-    for (const auto& [unseen, seen] : {std::pair{+hide, +show}, std::pair{+lock, +unlock}}) {
+    for (const Unseen& unseen : {kHidden, kLocked}) {
         label.Destroy();
         label.Create(window, {20, 20, 200, 60}, {.text = "■", .font = {.size = 30}});
         int starts = 0;
         label.SetEventHandler(EXM_TRANSITIONSTART, [&](const ElementEvent&) { ++starts; });
 
-        unseen(label);
+        unseen.begin(label);
         label.Text("■■", TransitionOptions{.interval = 1});
-        seen(label);
+        unseen.end(label);
         label.Text("■■■");
         label.TextColor(Ex_ColorToArgb(kBlue));
         EXPECT_EQ(starts, 0);
@@ -143,6 +150,21 @@ TEST_F(Picture, AnimatesAgainAfterANewImageWhateverTheTransition) {
         picture.Image(AnimatedGif(), TransitionOptions{.interval = 1}, redraw);
         EXPECT_TRUE(Shows({20, 20}, kRed));
         EXPECT_TRUE(Shows({20, 20}, kBlue));
+    }
+}
+
+TEST_F(Picture, ShowsWhatItWasGivenUnseenAndAnimatesOn) {
+    for (const Unseen& unseen : {kHidden, kDisabled, kLocked}) {
+        picture.Destroy();
+        picture.Create(window, {20, 20, 10, 10}, {},
+                       {.playing = true, .drawMode = ImageFit::Natural});
+        unseen.begin(picture);
+        picture.BackColor(Ex_ColorToArgb(kGreen));
+        picture.Image(AnimatedGif(), TransitionOptions{.interval = 1});
+        unseen.end(picture);
+        EXPECT_TRUE(Shows({25, 25}, kGreen));
+        EXPECT_TRUE(Shows({20, 20}, kBlue));
+        EXPECT_TRUE(Shows({20, 20}, kRed));
     }
 }
 
