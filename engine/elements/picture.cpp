@@ -76,6 +76,9 @@ LRESULT Ex_Picture::ElementProc(const Message& message) {
     switch (message.id) {
         case WM_PAINT:
         case EXM_SHOWN: Paint(); break;
+        // The focus cue comes or goes; the frame stays.
+        case EXM_SETFOCUS:
+        case EXM_KILLFOCUS: Draw(); break;
         case WM_TIMER: OnTimer(); break;
         case WM_DESTROY: OnDestroy(); break;
         default: break;

@@ -139,7 +139,8 @@ void Ex_Element::Disabled(bool value) {
     if (!alive) return;
     if (hadFocus) {
         // Where a child had the focus on the element's behalf, it must learn of the loss too.
-        Ex_Element* holder = std::exchange(host->focus, nullptr);
+        Ex_Element* holder = host->Focus();
+        host->Focus(nullptr);
         if (holder && holder != this) holder->PostMsg(EXM_KILLFOCUS);
         PostMsg(EXM_KILLFOCUS);
     }

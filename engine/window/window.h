@@ -108,9 +108,12 @@ public:
 
     // Tells both elements, and refuses one that cannot have the focus.
     void SetFocusElement(Ex_Element& element, bool showCue = false);
-    // These only record; no element is told.
+    // These only record; no element is told. The focus cue goes with the focus.
     Ex_Element* Focus() const { return focus; }
-    void Focus(Ex_Element* element) { focus = element; }
+    void Focus(Ex_Element* element) {
+        if (focusCue != element) focusCue = nullptr;
+        focus = element;
+    }
     Ex_Element* Hover() const { return hover; }
     void Hover(Ex_Element* element) { hover = element; }
     // The element that got the focus by the Tab key, and shows it.

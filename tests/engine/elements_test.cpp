@@ -168,6 +168,53 @@ TEST_F(Picture, ShowsWhatItWasGivenUnseenAndAnimatesOn) {
     }
 }
 
+// The dashed cue of the Tab key, on a green element.
+class FocusCue : public HostTest {
+protected:
+    FocusCue() {
+        const Argb green = Ex_ColorToArgb(kGreen);
+        picture.Create(window, {20, 20, 40, 20}, {}, {.backColor = green});
+        label.Create(window, {20, 60, 40, 20},
+                     {.text = "", .gradientColor1 = green, .gradientColor2 = green});
+        label.Focusable(true);
+        other.Create(window, {200, 200, 10, 10});
+    }
+
+    void TabTo(const Ex_Element& element) {
+        for (int presses = 0; presses < 3 && host.Focus() != &element; ++presses) {
+            PressKey(window, VK_TAB);
+        }
+        ASSERT_EQ(host.Focus(), &element);
+    }
+
+    // Once the posted messages are handled.
+    bool ShowsCue(const Ex_Element& element) {
+        PumpPendingMessages();
+        const RectI top{element.Left(), element.Top(), element.Width() - 1, 1};
+        return CountInk(host, top, kGreen) > 0;
+    }
+
+    Ex_Picture picture;
+    Ex_Label label;
+    Probe other;
+};
+
+TEST_F(FocusCue, GoesWhereTheFocusGoes) {
+    for (Ex_Element* element : std::array<Ex_Element*, 2>{&picture, &label}) {
+        EXPECT_FALSE(ShowsCue(*element));
+        TabTo(*element);
+        EXPECT_TRUE(ShowsCue(*element));
+        TabTo(other);
+        EXPECT_FALSE(ShowsCue(*element));
+
+        TabTo(*element);
+        element->Disabled(true);
+        EXPECT_EQ(host.Ex_FocusCueElement(), nullptr);
+        element->Disabled(false);
+        EXPECT_FALSE(ShowsCue(*element));
+    }
+}
+
 class Caption : public HostTest {
 protected:
     Caption() { Open({.bkColor = kPaper, .dragByBackground = false}); }
