@@ -30,43 +30,44 @@ public:
 
             const RectF clip = Ex_VisibleClipBounds(graphics);
             Draw(*element, clip);
-            if (!element || !element->firstChild) continue;
+            if (!element || !element->FirstChild()) continue;
 
             // The clip itself comes back, not its bounds, so that the siblings that follow are
             // still cut at the rounded corners of the frame.
             Gdiplus::Region beforeChildren;
             graphics.GetClip(&beforeChildren);
-            Ex_SetClipRect(graphics, element->rect, Gdiplus::CombineModeIntersect);
-            Ex_ComposeElements(element->firstChild);
+            Ex_SetClipRect(graphics, element->Rect(), Gdiplus::CombineModeIntersect);
+            Ex_ComposeElements(element->FirstChild());
             Ex_SetClipRegion(graphics, beforeChildren);
         }
     }
 
 private:
     bool IsSeen(const Ex_Element& element) const {
-        const RectF& rect = element.rect;
-        return element.visible && rect.width > 0 && rect.height > 0 && Ex_RectsOverlap(area, rect);
+        const RectF rect = element.Rect();
+        return element.Visible() && rect.width > 0 && rect.height > 0 &&
+               Ex_RectsOverlap(area, rect);
     }
 
     void Draw(Ex_Element& element, const RectF& clip) {
-        if (element.disabled) return DrawDisabled(element);
+        if (element.Disabled()) return DrawDisabled(element);
         if (drawsTransitions && element.InTransition()) return DrawTransition(element, clip);
-        Ex_DrawImageAlpha(graphics, element.bitmap.get(), element.rect, element.alpha);
+        Ex_DrawImageAlpha(graphics, element.Bitmap(), element.Rect(), element.Alpha());
     }
 
     void DrawDisabled(Ex_Element& element) {
         const auto alive = element.Watch();
-        const bool ownLook = Ex_Dispatch(&element, {EXM_OWNDISABLEDLOOK, 0, 1}) != kUnhandled;
+        const bool ownLook = element.Dispatch({EXM_OWNDISABLEDLOOK, 0, 1}) != kUnhandled;
         if (!alive) return;
-        Ex_DrawImageAlpha(graphics, element.bitmap.get(), element.rect,
-                          ownLook ? element.alpha : element.alpha / 2);
+        Ex_DrawImageAlpha(graphics, element.Bitmap(), element.Rect(),
+                          ownLook ? element.Alpha() : element.Alpha() / 2);
     }
 
     void DrawTransition(Ex_Element& element, const RectF& clip) {
         const auto alive = element.Watch();
         const Ex_ComposeRecord offered = RecordFor(element, clip);
         const LRESULT answer =
-            Ex_Dispatch(&element, {EXM_DRAWTRANSITION, 0, reinterpret_cast<LPARAM>(&offered)});
+            element.Dispatch({EXM_DRAWTRANSITION, 0, reinterpret_cast<LPARAM>(&offered)});
         if (!alive || answer >= 1 || !element.InTransition()) return;
         // A new record, since the element may have replaced its bitmaps while it answered.
         Ex_DefaultTransitionFrame(element, RecordFor(element, clip));
@@ -77,12 +78,12 @@ private:
                 .targetGraphics = graphics,
                 .scratchDc = Ex_ScratchDC(),
                 .scratchGraphics = Ex_ScratchGraphics(),
-                .bitmap = element.bitmap.get(),
-                .snapshot = element.snapshot.get(),
-                .rect = element.rect,
+                .bitmap = element.Bitmap(),
+                .snapshot = element.Snapshot(),
+                .rect = element.Rect(),
                 .clip = clip,
-                .frame = element.transitionFrame,
-                .frames = element.transitionFrames};
+                .frame = element.TransitionFrame(),
+                .frames = element.Transition()};
     }
 
     BackBufferPtr buffer;

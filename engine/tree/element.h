@@ -166,10 +166,16 @@ public:
     int TransitionFrame() const { return transitionFrame; }
     // From the painting that starts a transition to its last frame.
     bool InTransition() const { return HasTransitions() && transitionFrame < transitionFrames; }
+    // The look as last painted, and during a transition the one before it, if it was kept.
+    Gdiplus::Bitmap* Bitmap() const { return bitmap.get(); }
+    Gdiplus::Bitmap* Snapshot() const { return snapshot.get(); }
 
     // One routine for each message, run after the element's own procedure. WM_LBUTTONDBLCLK stands
     // for the second press of a double click; of it and WM_LBUTTONDOWN, the first one set wins.
     void SetEventHandler(UINT code, EventRoutine routine);
+    // Hands the message to the procedure and then to its routine. Answers what the procedure
+    // answered, or 0 when the element is not created.
+    LRESULT Dispatch(const Message& message);
     LRESULT SendMsg(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     bool PostMsg(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
@@ -197,12 +203,16 @@ protected:
     virtual void OnBeginPaint(const Ex_PaintContext&) {}
     virtual void OnEndPaint(const Ex_PaintContext&) {}
 
-private:
-    friend LRESULT Ex_Dispatch(Ex_Element*, const Message&);
-    friend std::optional<Ex_PaintContext> Ex_BeginPaint(Ex_Element&, std::optional<RectF>, bool);
-    friend void Ex_EndPaint(Ex_Element&, const Ex_PaintContext&);
-    friend class Compositor;
+    // Begins painting the area, or the whole element. With `present`, the area is cleared and its
+    // old look kept for a transition; without, the bitmap is left as it is. Empty for an element
+    // that is not created.
+    static std::optional<Ex_PaintContext> Ex_BeginPaint(Ex_Element& element,
+                                                        std::optional<RectF> area = {},
+                                                        bool present = true);
+    // Has the window show the painted area, at once or by the element's transition.
+    static void Ex_EndPaint(Ex_Element& element, const Ex_PaintContext& paint);
 
+private:
     struct Handler {
         UINT code;
         EventRoutine routine;
@@ -221,7 +231,7 @@ private:
 
     UINT_PTR TransitionTimerId() const { return Id() + 1; }
     bool HasTransitions() const { return transitionInterval != 0 && transitionFrames != 0; }
-    void KeepOldLook(const RectF& area);
+    void CutShortAndKeepOldLook(const RectF& area);
     void StartTransition();
     void AdvanceTransition();
     void DropTransition();

@@ -14,15 +14,19 @@ bool Matches(UINT code, const Message& message) {
 }  // namespace
 
 LRESULT Ex_Dispatch(Ex_Element* element, const Message& message) {
-    const auto alive = WatchElement(element);
+    return element ? element->Dispatch(message) : 0;
+}
+
+LRESULT Ex_Element::Dispatch(const Message& message) {
+    const auto alive = Watch();
     if (!alive) return 0;
 
-    const LRESULT answer = alive->ElementProc(message);
+    const LRESULT answer = ElementProc(message);
     if (!alive) return answer;
 
-    for (const Ex_Element::Handler& handler : alive->handlers) {
+    for (const Handler& handler : handlers) {
         if (!Matches(handler.code, message)) continue;
-        Raise(handler.routine, ElementEvent{alive->parent, element, message});
+        Raise(handler.routine, ElementEvent{parent, this, message});
         break;
     }
     return answer;

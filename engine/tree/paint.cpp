@@ -14,14 +14,14 @@ Ex_PaintContext Ex_FillPaintContext(const Ex_Element& element, Gdiplus::Graphics
 
 }  // namespace
 
-std::optional<Ex_PaintContext> Ex_BeginPaint(Ex_Element& element, std::optional<RectF> area,
-                                             bool present) {
+std::optional<Ex_PaintContext> Ex_Element::Ex_BeginPaint(Ex_Element& element,
+                                                         std::optional<RectF> area, bool present) {
     const auto alive = element.Watch();
     if (!alive) return {};
 
     const RectF painted = area.value_or(element.LocalRect());
     if (present) {
-        element.KeepOldLook(painted);
+        element.CutShortAndKeepOldLook(painted);
         if (!alive) return {};
         ClipAndClear(*element.graphics, painted);
         Ex_ResetClip(*element.graphics);
@@ -32,7 +32,7 @@ std::optional<Ex_PaintContext> Ex_BeginPaint(Ex_Element& element, std::optional<
     return paint;
 }
 
-void Ex_EndPaint(Ex_Element& element, const Ex_PaintContext& paint) {
+void Ex_Element::Ex_EndPaint(Ex_Element& element, const Ex_PaintContext& paint) {
     element.OnEndPaint(paint);
     if (!paint.present) return;
 

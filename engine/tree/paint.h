@@ -22,14 +22,5 @@ struct Ex_PaintContext {
     bool present;                 // whether Ex_EndPaint shows the result
 };
 
-// Begins painting the area, or the whole element. With `present`, the area is cleared and its old
-// look kept for a transition; without, the bitmap is left as it is. Empty for an element that is
-// not created.
-std::optional<Ex_PaintContext> Ex_BeginPaint(Ex_Element& element, std::optional<RectF> area = {},
-                                             bool present = true);
-
-// Has the window show the painted area, at once or by the element's transition.
-void Ex_EndPaint(Ex_Element& element, const Ex_PaintContext& paint);
-
 // Draws the dashed rectangle when it was the Tab key that gave this element the focus.
 void DrawFocusCue(const Ex_Element& element, const Ex_PaintContext& paint, const RectF& rect);

@@ -54,7 +54,7 @@ void Ex_Element::Transition(const TransitionOptions& options) {
 }
 
 // Cuts a running transition short, so that the next one starts from what is on the screen.
-void Ex_Element::KeepOldLook(const RectF& area) {
+void Ex_Element::CutShortAndKeepOldLook(const RectF& area) {
     snapshot.reset();
     if (host->Busy() || !HasTransitions()) return;
 

@@ -151,7 +151,6 @@ public:
 private:
     friend class Ex_Element;
     friend class Compositor;
-    friend void Ex_EndPaint(Ex_Element&, const Ex_PaintContext&);
 
     struct Mnemonic {
         Ex_Element* element;
