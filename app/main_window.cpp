@@ -99,14 +99,15 @@ void CreateElements(Ex_Window& host) {
     const HWND window = host.Hwnd();
     // Read once, so that the date and the lists agree even at midnight.
     const DateTime now = GetCurrentDateTime();
-    // One repaint at the end, in place of one or two for every element.
-    const Ex_Window::BusyScope whileBuilding(host);
-    CreateTitleButtons(window);
-    CreateGroupBoxes(window);
-    CreateTaskControls(window);
-    CreateClockTimeControls(window, now);
-    CreateCountdownControls(window, now);
-    CreateCalendar(window, now);
+    // The elements are composed at the end, not one by one as they come.
+    host.WhileBusy([&] {
+        CreateTitleButtons(window);
+        CreateGroupBoxes(window);
+        CreateTaskControls(window);
+        CreateClockTimeControls(window, now);
+        CreateCountdownControls(window, now);
+        CreateCalendar(window, now);
+    });
 }
 
 void BindEvents() {

@@ -108,7 +108,7 @@ void AnnounceBackground(Ex_Element* first) {
 void Ex_RepaintArea(Ex_Window& host, const RectF& area, bool present) {
     const auto alive = host.Watch();
     if (!alive || area.width <= 0 || area.height <= 0) return;
-    if (host.Busy()) return host.PutOff(area);
+    if (host.Busy()) return host.QueueRepaint(area, RepaintMode::Append);
 
     Compositor(host, area, Compositor::Transitions::Drawn).Ex_ComposeElements(host.FirstElement());
     if (alive && present) Ex_PresentRect(host, area);
@@ -116,7 +116,8 @@ void Ex_RepaintArea(Ex_Window& host, const RectF& area, bool present) {
 
 void Ex_PresentRect(Ex_Window& host, const RectF& area) {
     if (!host.Watch()) return;
-    if (host.Busy()) return host.PutOff(area);
+    // Composing it again costs little beside a busy window's work.
+    if (host.Busy()) return host.QueueRepaint(area, RepaintMode::Append);
 
     if (host.IsLayered()) {
         Ex_UpdateLayered(host.Hwnd(), host.Ex_WindowMemoryDC());

@@ -21,13 +21,14 @@ void Ex_RedrawQueue::Add(const RectF& area, RepaintMode mode) {
 }
 
 void Ex_RedrawQueue::Process() {
-    if (items.empty()) return;
+    if (busy || items.empty() || !host->Watch() || host->Busy()) return;
 
     // A layered window can only be presented whole, so that is done once, at the end.
     const bool presentEach = !host->IsLayered();
     const auto alive = host->Watch();
     busy = true;
-    while (!items.empty()) {
+    // An element that is composed may set the window busy: the rest then waits.
+    while (!items.empty() && !host->Busy()) {
         const RectF area = items.front();
         items.pop_front();
         Ex_RepaintArea(*host, area, presentEach);

@@ -42,18 +42,6 @@ using MessageHook = std::function<LRESULT(HWND, const Message&)>;
 // attached again; its event routines, closing effect and shadow colour stay.
 class Ex_Window {
 public:
-    // Keeps the host busy, and at its end makes up the repaints that were put off.
-    class BusyScope {
-    public:
-        explicit BusyScope(Ex_Window& window);
-        ~BusyScope();
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        Watched<Ex_Window> host;
-    };
-
     Ex_Window() = default;
     ~Ex_Window();
     Ex_Window(const Ex_Window&) = delete;
@@ -86,11 +74,13 @@ public:
     void LayoutCaption();
     // Shows an area of the back buffer, or all of it.
     void Present(std::optional<RectF> area = {});
+    // While the window is busy, the areas wait in the queue.
     void QueueRepaint(const RectF& area, RepaintMode mode) { redrawQueue.Add(area, mode); }
-    // While busy the window takes no mouse input and puts off its repaints.
-    bool Busy() const { return busy > 0 || fade; }
-    // Has the area repainted as soon as the window is free.
-    void PutOff(const RectF& area);
+    // Busy with a redraw, an effect, a fade or a `WhileBusy`, the window takes no mouse input and
+    // composes nothing.
+    bool Busy() const { return busy > 0; }
+    // Keeps the window busy while the work runs, then repaints what waited meanwhile.
+    void WhileBusy(const std::function<void()>& work);
 
     // Only while attached: the back buffer, and the window on the screen.
     BackBuffer& Ex_WindowMemoryDC() const { return *memDc; }
@@ -160,7 +150,22 @@ private:
         Watched<Ex_Element> element;
         Message message;
     };
+    // Keeps the window busy while it lives.
+    class BusyScope {
+    public:
+        explicit BusyScope(Ex_Window& window);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        Watched<Ex_Window> host;
+    };
     struct Fade {
+        Fade(Ex_Window& window, BackBufferPtr oldLook)
+            : whileFading(window), fadeDc(std::move(oldLook)) {}
+
+        BusyScope whileFading;
         BackBufferPtr fadeDc;  // what a layered window shows meanwhile
         int fadeAlpha = 0;
     };
@@ -258,7 +263,6 @@ private:
     int busy = 0;  // the number of BusyScopes
     bool closing = false;
     std::optional<Fade> fade;
-    std::optional<RectF> putOffArea;
 
     std::vector<Ex_Element*> elements;  // all that are created, linked into the tree or not
     Ex_Element* firstElement = nullptr;

@@ -191,7 +191,6 @@ void Ex_Window::OnDestroy() {
     windowDc.reset();
 
     busy = 0;
-    putOffArea.reset();
     closing = trackingMouse = false;
     kWindowHost.Remove(hwnd);
     hwnd = nullptr;

@@ -34,6 +34,7 @@ void Ex_Window::ShowAnimated(WindowEffect effect, int milliseconds) {
 
     Ex_PlayShowEffect(effect, milliseconds);
     if (!alive) return;
+    MakeUpRepaints();
     Present();
     RedrawWindow(hwnd, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -71,8 +72,8 @@ void Ex_Window::Ex_PlayCloseEffect() {
     if (!alive) return;
 
     ShowNothing(hwnd, size);
-    // Making up repaints now would bring the window back for an instant.
-    putOffArea.reset();
+    // Making up repaints later would bring the window back for an instant.
+    redrawQueue.DropAreas();
 }
 
 void Ex_Window::PlayFrames(std::span<const EffectFrame> frames) {

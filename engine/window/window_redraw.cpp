@@ -55,7 +55,8 @@ void Ex_Window::Redraw(const RedrawOptions& options) {
         if (alive) Ex_ComposeAll(*this, !options.quietRedraw);
         if (!alive) return;
 
-        putOffArea.reset();
+        // All of the window has been composed, so nothing waits any longer.
+        redrawQueue.DropAreas();
         Blur(BlurArea(size));
         if (fadeIn) StartFade(std::move(oldLook));
     }
@@ -150,24 +151,24 @@ Ex_Window::BusyScope::BusyScope(Ex_Window& window) : host(window.Watch()) {
 }
 
 Ex_Window::BusyScope::~BusyScope() {
-    if (!host) return;
-    --host->busy;
-    host->MakeUpRepaints();
+    if (host) --host->busy;
 }
 
-void Ex_Window::PutOff(const RectF& area) {
-    putOffArea = Bounding(area, putOffArea.value_or(area));
+void Ex_Window::WhileBusy(const std::function<void()>& work) {
+    const auto alive = Watch();
+    {
+        const BusyScope whileWorking(*this);
+        work();
+    }
+    if (alive) MakeUpRepaints();
 }
 
 void Ex_Window::MakeUpRepaints() {
-    if (Busy()) return;
-    if (const auto area = std::exchange(putOffArea, std::nullopt)) {
-        QueueRepaint(*area, RepaintMode::Append);
-    }
+    redrawQueue.Process();
 }
 
 void Ex_Window::StartFade(BackBufferPtr oldLook) {
-    fade = Fade{std::move(oldLook)};
+    fade.emplace(*this, std::move(oldLook));
     Ex_StartTimer(hwnd, FadeTimerId(this), kFadeInterval, FadeInTimerProc);
 }
 

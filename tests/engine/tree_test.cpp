@@ -301,10 +301,7 @@ TEST_F(Transitions, NoneIsLeftHangingByAPaintThatWasNotShown) {
     a.Create(window, {20, 20, 40, 40}, kRed);
     a.Visible(false);
     a.Transition({TransitionKind::Fade, 4, 1});
-    {
-        const Ex_Window::BusyScope busy(host);
-        a.Color(kBlue);
-    }
+    host.WhileBusy([&] { a.Color(kBlue); });
     a.Visible(true);
     EXPECT_TRUE(Shows({30, 30}, kBlue));
 }
