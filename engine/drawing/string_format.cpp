@@ -1,23 +1,36 @@
 #include "engine/drawing/string_format.h"
 
+#include <type_traits>
+
+namespace {
+
+// Sets the value when one is given, and answers the value that the format then has. Without a
+// format, the answer is the value given, or else the GDI+ default.
+template <auto get, auto set, class Value>
+Value Property(Gdiplus::StringFormat* format, std::type_identity_t<std::optional<Value>> value,
+               Value byDefault) {
+    if (!format) return value.value_or(byDefault);
+    if (value) (format->*set)(*value);
+    return (format->*get)();
+}
+
+}  // namespace
+
 Gdiplus::StringAlignment Ex_FormatAlignment(Gdiplus::StringFormat* format,
                                             std::optional<Gdiplus::StringAlignment> value) {
-    if (!format) return value.value_or(Gdiplus::StringAlignmentNear);
-    if (value) format->SetAlignment(*value);
-    return format->GetAlignment();
+    return Property<&Gdiplus::StringFormat::GetAlignment, &Gdiplus::StringFormat::SetAlignment>(
+        format, value, Gdiplus::StringAlignmentNear);
 }
 
 Gdiplus::StringTrimming Ex_FormatTrimming(Gdiplus::StringFormat* format,
                                           std::optional<Gdiplus::StringTrimming> value) {
-    if (!format) return value.value_or(Gdiplus::StringTrimmingCharacter);
-    if (value) format->SetTrimming(*value);
-    return format->GetTrimming();
+    return Property<&Gdiplus::StringFormat::GetTrimming, &Gdiplus::StringFormat::SetTrimming>(
+        format, value, Gdiplus::StringTrimmingCharacter);
 }
 
 int Ex_FormatFlags(Gdiplus::StringFormat* format, std::optional<int> value) {
-    if (!format) return value.value_or(0);
-    if (value) format->SetFormatFlags(*value);
-    return format->GetFormatFlags();
+    return Property<&Gdiplus::StringFormat::GetFormatFlags, &Gdiplus::StringFormat::SetFormatFlags>(
+        format, value, 0);
 }
 
 bool Ex_StringFormat::Create(int flags, LANGID language) {
@@ -27,11 +40,14 @@ bool Ex_StringFormat::Create(int flags, LANGID language) {
 }
 
 Gdiplus::HotkeyPrefix Ex_StringFormat::HotkeyPrefix() const {
-    return format ? format->GetHotkeyPrefix() : Gdiplus::HotkeyPrefixNone;
+    return Property<&Gdiplus::StringFormat::GetHotkeyPrefix,
+                    &Gdiplus::StringFormat::SetHotkeyPrefix>(Format(), {},
+                                                             Gdiplus::HotkeyPrefixNone);
 }
 
 void Ex_StringFormat::HotkeyPrefix(Gdiplus::HotkeyPrefix value) {
-    if (format) format->SetHotkeyPrefix(value);
+    Property<&Gdiplus::StringFormat::GetHotkeyPrefix, &Gdiplus::StringFormat::SetHotkeyPrefix>(
+        Format(), value, Gdiplus::HotkeyPrefixNone);
 }
 
 Ex_StringFormat SingleLineFormat(Gdiplus::StringTrimming trimming, Gdiplus::HotkeyPrefix prefix) {
