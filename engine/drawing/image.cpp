@@ -86,7 +86,8 @@ Part Isolated(Gdiplus::Image* image, const RectF& source) {
 }
 
 // When it stretches, Wine's rounding can place the first column or row just outside the source and
-// leave it transparent. Starting a hair earlier keeps it inside.
+// leave it transparent. Starting a hair earlier keeps it inside. Where GDI+ keeps it inside itself,
+// the hair moves each sample by less than 1/128 of a pixel, too little to change a colour.
 RectF WithLeadingEdges(const RectF& target, const RectF& source) {
     constexpr float kHair = 1.0f / 128;
     const float dx = target.width > 0 && target.width != source.width ? kHair : 0;

@@ -13,7 +13,8 @@ constexpr int kZeroTerminated = -1;
 constexpr int kGlowMargin = 4;
 constexpr int kGlowExtra = 7;
 
-// Not every GDI+ knows that a carriage return before a line feed has no glyph.
+// Not every GDI+ knows that a carriage return before a line feed has no glyph. Where GDI+ knows it,
+// taking the return out changes nothing, since it had neither a glyph nor a width.
 std::wstring WithPlainLineFeeds(std::wstring text) {
     for (auto at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at)) {
         text.erase(at, 1);
@@ -33,7 +34,8 @@ void DrawString(Gdiplus::Graphics& graphics, RectF layout, const std::wstring& t
                 const TextStyle& style, Argb color) {
     const Gdiplus::GraphicsState state = graphics.Save();
     // Wine leaves out a character unless both it and a margin fit, even when told not to trim. So
-    // the line gets room for another, and the clip does the cutting.
+    // the line gets room for another, and the clip does the cutting. A GDI+ that draws the part
+    // that fits draws the same within the clip: the line starts at the left whatever its width.
     if (IsCutAtEdge(style.format) && layout.width > 0 && layout.height > 0) {
         graphics.IntersectClip(layout);
         layout.width += 2 * Ex_FontSize(style.font);
@@ -84,7 +86,8 @@ std::optional<RectF> Ex_MeasureString(const Gdiplus::Graphics& graphics, const s
         graphics.MeasureString(WithPlainLineFeeds(text).c_str(), kZeroTerminated, font,
                                Gdiplus::RectF(layout), format, &bounds);
     if (status != Gdiplus::Ok) return {};
-    // Wine gives a line no height at all when it is a fraction taller than the layout.
+    // Wine gives a line no height at all when it is a fraction taller than the layout. A GDI+ that
+    // gives every line that has a width its height never comes here.
     if (bounds.Width > 0 && bounds.Height <= 0) bounds.Height = layout.height;
     return FromGdiplus(bounds);
 }
