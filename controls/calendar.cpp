@@ -32,24 +32,19 @@ struct Arrow {
     int column;
     DateUnit unit;
     int step;
-    BitmapPtr picture;
 };
 
-Arrow MakeArrow(int column, DateUnit unit, int step) {
-    BitmapPtr picture =
-        EmbeddedPicture(unit == DateUnit::Years ? IDR_CALENDAR_YEAR : IDR_CALENDAR_MONTH);
-    if (picture && step < 0) picture->RotateFlip(Gdiplus::Rotate180FlipNone);
-    return {column, unit, step, std::move(picture)};
-}
+constexpr std::array kArrows{
+    Arrow{1, DateUnit::Years, -1},
+    Arrow{2, DateUnit::Months, -1},
+    Arrow{6, DateUnit::Months, 1},
+    Arrow{7, DateUnit::Years, 1},
+};
 
-const std::array<Arrow, 4>& NavigationArrows() {
-    static const std::array arrows{
-        MakeArrow(1, DateUnit::Years, -1),
-        MakeArrow(2, DateUnit::Months, -1),
-        MakeArrow(6, DateUnit::Months, 1),
-        MakeArrow(7, DateUnit::Years, 1),
-    };
-    return arrows;
+// The pictures point forwards; backwards they are turned round.
+Gdiplus::Bitmap* PictureOf(const Arrow& arrow) {
+    return SharedPicture(arrow.unit == DateUnit::Years ? IDR_CALENDAR_YEAR : IDR_CALENDAR_MONTH,
+                         arrow.step < 0 ? Gdiplus::Rotate180FlipNone : Gdiplus::RotateNoneFlipNone);
 }
 
 std::string MonthTitle(DateTime date) {
@@ -133,9 +128,8 @@ void Ex_Calendar::OnClick(const Message& message) {
 }
 
 void Ex_Calendar::Navigate(int column) {
-    const auto& arrows = NavigationArrows();
-    const auto arrow = std::ranges::find(arrows, column, &Arrow::column);
-    if (arrow == arrows.end()) return;
+    const auto arrow = std::ranges::find(kArrows, column, &Arrow::column);
+    if (arrow == kArrows.end()) return;
 
     date = AddToDateTime(date, arrow->unit, arrow->step);
     const auto alive = Watch();
@@ -181,8 +175,8 @@ void Ex_Calendar::Paint() {
 
 void Ex_Calendar::PaintNavigation(Gdiplus::Graphics& graphics) const {
     PaintText(graphics, CellRect({1, kNavigationRow}, kColumns), MonthTitle(date), Black());
-    for (const Arrow& arrow : NavigationArrows()) {
-        Ex_DrawImageAt(graphics, arrow.picture.get(), CellRect({arrow.column, kNavigationRow}),
+    for (const Arrow& arrow : kArrows) {
+        Ex_DrawImageAt(graphics, PictureOf(arrow), CellRect({arrow.column, kNavigationRow}),
                        Anchor::Centre);
     }
 }

@@ -179,7 +179,7 @@ int IconCell(UINT icon) {
 
 // A white veil that thickens downwards and then thins again, as far as the band of the buttons.
 void DrawPanel(Gdiplus::Graphics& graphics, Size size) {
-    static const BitmapPtr strip = EmbeddedPicture(IDR_MESSAGE_BOX_STRIP);
+    Gdiplus::Bitmap* strip = SharedPicture(IDR_MESSAGE_BOX_STRIP);
     constexpr RectF kVeilRows{0, 0, 1, 96};
     constexpr RectF kRowsUpwards{0, 97, 1, -21};
     constexpr RectF kBandRows{0, 129, 1, 31};
@@ -190,7 +190,7 @@ void DrawPanel(Gdiplus::Graphics& graphics, Size size) {
     const RectI panel = Inset(AtOrigin(size), kFrameWidth);
     const auto stretch = [&](const RectF& rows, int top, int bottom) {
         const RectI target{panel.x, top, panel.width, bottom - top};
-        Ex_DrawImagePart(graphics, strip.get(), target, rows);
+        Ex_DrawImagePart(graphics, strip, target, rows);
     };
     stretch(kVeilRows, panel.y, panel.y + kVeilHeight);
     stretch(kRowsUpwards, panel.y + kVeilHeight, panel.Bottom() - kBandHeight);
@@ -202,9 +202,8 @@ void Ex_MsgBoxPaint(HWND window, Gdiplus::Graphics& graphics, Size size) {
 
     const UINT icon = kMessageBoxIcon.Get(window);
     if (kPopupKind.Get(window) != PopupKind::MessageBox || icon == BoxIconNone) return;
-    static const BitmapPtr icons = EmbeddedPicture(IDR_MESSAGE_BOX_ICONS);
     const RectI cell{IconCell(icon) * kIconRect.width, 0, kIconRect.width, kIconRect.height};
-    Ex_DrawImagePart(graphics, icons.get(), kIconRect, cell);
+    Ex_DrawImagePart(graphics, SharedPicture(IDR_MESSAGE_BOX_ICONS), kIconRect, cell);
 }
 
 bool Dismisses(const Message& message) {

@@ -20,8 +20,7 @@ constexpr int kLightRadius = 18;
 constexpr int kRingArc = 5;
 
 Gdiplus::Bitmap* Ex_GlowButtonSprite() {
-    static const BitmapPtr sprite = EmbeddedPicture(IDR_GLOW_BUTTON);
-    return sprite.get();
+    return SharedPicture(IDR_GLOW_BUTTON);
 }
 
 int CellOf(ButtonState state) {

@@ -13,13 +13,11 @@ BitmapPtr CropHalf(Gdiplus::Bitmap* picture, bool right) {
 }  // namespace
 
 Gdiplus::Bitmap* Ex_ComboxFrameImage() {
-    static const BitmapPtr picture = EmbeddedPicture(IDR_COMBOX_FRAME);
-    return picture.get();
+    return SharedPicture(IDR_COMBOX_FRAME);
 }
 
 Gdiplus::Bitmap* Ex_ComboxArrowImage() {
-    static const BitmapPtr picture = EmbeddedPicture(IDR_COMBOX_ARROW);
-    return picture.get();
+    return SharedPicture(IDR_COMBOX_ARROW);
 }
 
 void DrawFrameCell(Gdiplus::Graphics& graphics, FrameCell cell, const RectF& target, int alpha,

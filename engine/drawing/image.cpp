@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <utility>
 
 #include "base/handles.h"
 #include "base/one_based.h"
@@ -157,6 +159,17 @@ BitmapPtr Ex_ImageFromBytes(ByteView bytes, bool prependPngSignature) {
 
 BitmapPtr EmbeddedPicture(int resourceId) {
     return Ex_ImageFromBytes(ResourceBytes(resourceId));
+}
+
+Gdiplus::Bitmap* SharedPicture(int resourceId, Gdiplus::RotateFlipType turn) {
+    static std::map<std::pair<int, Gdiplus::RotateFlipType>, BitmapPtr> pictures;
+    const auto [place, isNew] = pictures.try_emplace({resourceId, turn});
+    BitmapPtr& picture = place->second;
+    if (isNew) {
+        picture = EmbeddedPicture(resourceId);
+        if (picture && turn != Gdiplus::RotateNoneFlipNone) picture->RotateFlip(turn);
+    }
+    return picture.get();
 }
 
 BitmapPtr Ex_CloneBitmapArea(Gdiplus::Bitmap* bitmap, const RectF& area) {

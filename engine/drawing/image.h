@@ -34,6 +34,10 @@ BitmapPtr Ex_ImageFromBytes(ByteView bytes, bool prependPngSignature = false);
 // A picture built into the program, by its id in resources/resource_ids.h.
 BitmapPtr EmbeddedPicture(int resourceId);
 
+// The same, decoded at its first use, turned as asked and kept for as long as the process runs.
+Gdiplus::Bitmap* SharedPicture(int resourceId,
+                               Gdiplus::RotateFlipType turn = Gdiplus::RotateNoneFlipNone);
+
 BitmapPtr Ex_CloneBitmapArea(Gdiplus::Bitmap* bitmap, const RectF& area);
 
 int Ex_ImageWidth(Gdiplus::Image* image);
