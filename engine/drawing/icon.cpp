@@ -9,7 +9,7 @@
 namespace {
 
 // A 32-bit copy of the bitmap, whatever its depth and the order of its rows.
-DibSection Ex_ToDibSection(HBITMAP bitmap) {
+DibSection CopyToDibSection(HBITMAP bitmap) {
     BITMAP facts{};
     if (!GetObjectW(bitmap, sizeof facts, &facts)) return {};
 
@@ -20,7 +20,7 @@ DibSection Ex_ToDibSection(HBITMAP bitmap) {
     return copy;
 }
 
-bool Ex_HasAlpha(std::span<const Argb> pixels) {
+bool AnyPixelHasAlpha(std::span<const Argb> pixels) {
     return std::ranges::any_of(pixels, [](Argb pixel) { return Ex_SplitArgb(pixel).alpha != 0; });
 }
 
@@ -50,11 +50,11 @@ BitmapPtr Ex_IconToBitmap(HICON icon) {
     const UniqueBitmap colorBitmap(info.hbmColor);
     const UniqueBitmap maskBitmap(info.hbmMask);
 
-    const DibSection color = Ex_ToDibSection(colorBitmap.get());
-    const DibSection mask = Ex_ToDibSection(maskBitmap.get());
+    const DibSection color = CopyToDibSection(colorBitmap.get());
+    const DibSection mask = CopyToDibSection(maskBitmap.get());
     // A monochrome icon has only the one bitmap: its mask above, its picture below.
     const std::span<Argb> pixels =
         colorBitmap ? color.Pixels() : mask.Pixels().last(mask.Pixels().size() / 2);
-    if (!Ex_HasAlpha(pixels)) ApplyMask(pixels, mask.Pixels());
+    if (!AnyPixelHasAlpha(pixels)) ApplyMask(pixels, mask.Pixels());
     return BitmapFromPixels(pixels, mask.Extent().width);
 }
