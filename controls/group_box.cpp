@@ -1,6 +1,5 @@
 #include "controls/group_box.h"
 
-#include "base/code_page.h"
 #include "engine/drawing/clip.h"
 #include "engine/drawing/shapes.h"
 #include "engine/window/window.h"
@@ -29,13 +28,13 @@ Ex_Element* Ex_GroupBox::Create(ElementParent where, const RectI& bounds,
                                 const GroupBoxOptions& options) {
     if (Handle()) return this;
 
-    caption = Ex_AnsiToWide(options.caption);
+    TakeCaption(options.caption);
+    TakeTextLook({.font = options.font,
+                  .stringFormat = SingleLineFormat(Gdiplus::StringTrimmingEllipsisCharacter),
+                  .textColor = options.textColor,
+                  .textEffect = options.textEffect,
+                  .effectColor = options.effectColor});
     alignment = options.alignment;
-    font = ElementFont(options.font);
-    textColor = options.textColor;
-    stringFormat = SingleLineFormat(Gdiplus::StringTrimmingEllipsisCharacter);
-    textEffect = options.textEffect;
-    effectColor = options.effectColor;
     backColor = options.backColor;
     borderColor = options.borderColor;
     rounded = options.rounded.value_or(IsRoundedByDefault(where));
@@ -43,27 +42,12 @@ Ex_Element* Ex_GroupBox::Create(ElementParent where, const RectI& bounds,
                          {.kind = EXK_GROUPBOX, .visible = options.visible, .focusable = false});
 }
 
-std::string Ex_GroupBox::Caption() const {
-    return Ex_WideToAnsi(caption);
-}
-
-void Ex_GroupBox::Caption(std::string_view value) {
-    CaptionW(Ex_AnsiToWide(value));
-}
-
-void Ex_GroupBox::CaptionW(std::wstring value) {
-    if (value == caption) return;
-    caption = std::move(value);
-    Measure();
-    Update();
-}
-
 LRESULT Ex_GroupBox::ElementProc(const Message& message) {
     switch (message.id) {
         case WM_CREATE:
         case EXM_RESIZED: Measure(); break;
         case WM_PAINT: Paint(); break;
-        case WM_DESTROY: OnDestroy(); break;
+        case WM_DESTROY: ReleaseTextLook(); break;
         default: break;
     }
     return kUnhandled;
@@ -73,9 +57,9 @@ void Ex_GroupBox::Measure() {
     if (!Handle()) return;
 
     RectF line = Ex_AdjustRect(Rect(), kCaptionIndent, 0, -2 * kCaptionIndent);
-    line.height = Ex_FontHeight(Ex_ElementGraphics(), font);
+    line.height = Ex_FontHeight(Ex_ElementGraphics(), Font());
     const RectF bounds =
-        Ex_MeasureString(Ex_ElementGraphics(), caption, font, stringFormat.Format(), line)
+        Ex_MeasureString(Ex_ElementGraphics(), CaptionW(), Font(), StringFormat().Format(), line)
             .value_or(RectF{});
     captionWidth = Round(bounds.width);
     captionHeight = Round(bounds.height);
@@ -92,8 +76,8 @@ void Ex_GroupBox::Paint() {
                     captionWidth - 1, captionHeight};
     if (backColor) FillInside(paint->graphics, frame);
     DrawFrame(paint->graphics, frame, gap);
-    Ex_DrawText(paint->graphics, Ex_AdjustRect(gap, 0, 0, kCaptionSlack), caption,
-                {font, stringFormat.Format(), textColor, textEffect, effectColor});
+    Ex_DrawText(paint->graphics, Ex_AdjustRect(gap, 0, 0, kCaptionSlack), CaptionW(),
+                CurrentStyle());
     Ex_EndPaint(*this, *paint);
 }
 
@@ -113,9 +97,4 @@ void Ex_GroupBox::DrawFrame(Gdiplus::Graphics& graphics, const RectI& frame,
         Ex_DrawBorder(graphics, frame, borderColor);
     }
     Ex_ResetClip(graphics);
-}
-
-void Ex_GroupBox::OnDestroy() {
-    font = {};
-    stringFormat.Delete();
 }

@@ -1,13 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
-#include "engine/drawing/font.h"
-#include "engine/drawing/string_format.h"
-#include "engine/drawing/text.h"
-#include "engine/tree/element.h"
+#include "controls/captioned_element.h"
 
 struct GroupBoxOptions {
     std::string_view caption;
@@ -23,19 +19,11 @@ struct GroupBoxOptions {
 };
 
 // A frame around a group of controls, with a caption set into its top edge. It takes no input.
-class Ex_GroupBox : public Ex_Element {
+class Ex_GroupBox : public CaptionedElement {
 public:
     Ex_Element* Create(ElementParent where, const RectI& bounds,
                        const GroupBoxOptions& options = {});
 
-    // The same caption again is not repainted.
-    std::string Caption() const;
-    void Caption(std::string_view value);
-    const std::wstring& CaptionW() const { return caption; }
-    void CaptionW(std::wstring value);
-
-    Argb TextColor() const { return textColor; }
-    void TextColor(Argb value) { SetAndUpdate(textColor, value); }
     Argb BackColor() const { return backColor; }
     void BackColor(Argb value) { SetAndUpdate(backColor, value); }
     Argb BorderColor() const { return borderColor; }
@@ -45,21 +33,14 @@ public:
 
 protected:
     LRESULT ElementProc(const Message& message) override;
-    void Measure();
+    void Measure() override;
     void Paint();
 
 private:
     void FillInside(Gdiplus::Graphics& graphics, const RectI& frame) const;
     void DrawFrame(Gdiplus::Graphics& graphics, const RectI& frame, const RectI& gap) const;
-    void OnDestroy();
 
-    std::wstring caption;
     Gdiplus::StringAlignment alignment = Gdiplus::StringAlignmentNear;
-    ElementFont font;
-    Argb textColor;
-    Ex_StringFormat stringFormat;
-    Glow textEffect = Glow::None;
-    Argb effectColor;
     Argb backColor;
     Argb borderColor;
     bool rounded = false;

@@ -1,6 +1,5 @@
 #include "controls/button/button_base.h"
 
-#include "base/code_page.h"
 #include "base/one_based.h"
 #include "engine/drawing/clip.h"
 #include "engine/drawing/shapes.h"
@@ -70,7 +69,7 @@ Ex_Element* Ex_ButtonBase::Create(ElementParent where, const RectI& bounds,
     if (Handle()) return this;
 
     state = ButtonState::Normal;
-    caption = Ex_AnsiToWide(options.caption);
+    TakeCaption(options.caption);
     TakeTextLook(
         {.font = options.font,
          .stringFormat = SingleLineFormat(Gdiplus::StringTrimmingNone, Gdiplus::HotkeyPrefixShow),
@@ -86,17 +85,8 @@ Ex_Element* Ex_ButtonBase::Create(ElementParent where, const RectI& bounds,
         {.kind = EXK_BUTTON, .visible = options.visible, .transitionInterval = kFadeMilliseconds});
 }
 
-std::string Ex_ButtonBase::Caption() const {
-    return Ex_WideToAnsi(caption);
-}
-
-void Ex_ButtonBase::Caption(std::string_view value) {
-    CaptionW(Ex_AnsiToWide(value));
-}
-
-void Ex_ButtonBase::CaptionW(std::wstring value) {
-    if (value == caption) return;
-    caption = std::move(value);
+// The mnemonic follows the caption.
+void Ex_ButtonBase::CaptionChanged() {
     Ex_RegisterMnemonic(*this, Caption());
     Update();
 }
@@ -151,13 +141,14 @@ void Ex_ButtonBase::DrawContent(const Ex_PaintContext& paint) {
     IconTextLayout layout = LayOutContent(paint, ImageSize(picture.get()));
     const bool ownFocusLook = AdjustContent(paint, state, layout);
     Ex_DrawImageAt(paint.graphics, picture.get(), layout.icon);
-    if (!caption.empty()) Ex_DrawText(paint.graphics, layout.text, caption, CurrentStyle());
+    if (!CaptionW().empty()) Ex_DrawText(paint.graphics, layout.text, CaptionW(), CurrentStyle());
     Ex_ResetClip(paint.graphics);
 
     if (!ownFocusLook) DrawFocusCue(*this, paint, Inset(BodyOf(paint.area), kFocusInset));
 }
 
 IconTextLayout Ex_ButtonBase::LayOutContent(const Ex_PaintContext& paint, Size iconSize) const {
+    const std::wstring& caption = CaptionW();
     const auto measured = Ex_MeasureRange(paint.graphics, caption, Font(), StringFormat().Format(),
                                           {0, CountOf(caption)}, Inset(paint.area, 1));
     const auto [iconRect, textRect] =

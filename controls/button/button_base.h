@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
-#include "engine/elements/text_element.h"
+#include "controls/captioned_element.h"
 
 enum class ButtonState { Disabled = -1, Normal, Hover, Pressed, Focused };
 
@@ -21,15 +21,9 @@ struct ButtonOptions {
 
 // What all push buttons share: a caption, an optional icon, and a look that follows the mouse and
 // the focus. The click is the window host's doing and arrives at the routine for EXM_CLICK.
-class Ex_ButtonBase : public TextElement {
+class Ex_ButtonBase : public CaptionedElement {
 public:
     Ex_Element* Create(ElementParent where, const RectI& bounds, const ButtonOptions& options = {});
-
-    // The same caption again changes nothing.
-    std::string Caption() const;
-    void Caption(std::string_view value);
-    const std::wstring& CaptionW() const { return caption; }
-    void CaptionW(std::wstring value);
 
     bool Rounded() const { return rounded; }
     void Rounded(bool value) { SetAndUpdate(rounded, value); }
@@ -53,6 +47,7 @@ public:
 
 protected:
     LRESULT ElementProc(const Message& message) final;
+    void CaptionChanged() final;
 
     // False asks for the default background.
     virtual bool DrawBackground(const Ex_PaintContext& paint, ButtonState shown) = 0;
@@ -68,7 +63,6 @@ private:
     IconTextLayout LayOutContent(const Ex_PaintContext& paint, Size iconSize) const;
 
     ButtonState state = ButtonState::Normal;
-    std::wstring caption;
     bool rounded = false;
 
     Bytes icon;
