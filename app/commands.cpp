@@ -142,8 +142,7 @@ void OnClick(const Ex_Element* button) {
     if (button == CommandButtons[kCancelButton].get()) return CancelTask();
 }
 
-// A press that the system cut short is told of the focus again whenever the window is activated,
-// even if its element has been disabled since.
+// Also told when the window is activated again after another window cut its press short.
 void OnFocus(const Ex_Element* element) {
     CalendarPopup->Visible(element == DateBox.get() && !DateBox->Disabled());
 }

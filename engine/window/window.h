@@ -274,7 +274,8 @@ private:
     Ex_Element* focusCue = nullptr;
     Ex_Element* hover = nullptr;
     Ex_Element* pressed = nullptr;
-    bool captured = false;  // the pressed element gets all mouse input
+    bool captured = false;                // the pressed element gets all mouse input
+    Ex_Element* pressCutShort = nullptr;  // whose press a deactivation ended
     bool trackingMouse = false;
     bool resizable = false;
     bool dragByBackground = true;

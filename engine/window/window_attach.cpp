@@ -199,7 +199,7 @@ void Ex_Window::OnDestroy() {
 
 void Ex_Window::ForgetElement(Ex_Element& element) {
     if (pressed == &element) captured = false;
-    for (Ex_Element** role : {&pressed, &focus, &focusCue, &hover}) {
+    for (Ex_Element** role : {&pressed, &pressCutShort, &focus, &focusCue, &hover}) {
         if (*role == &element) *role = nullptr;
     }
     SetMnemonic(element, 0);

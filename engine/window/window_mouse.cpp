@@ -185,19 +185,27 @@ void Ex_Window::OnMouseLeave(const Message& message) {
 }
 
 void Ex_Window::OnActivate(const Message& message) {
+    const auto alive = Watch();
     if (!message.IsDeactivation()) {
-        Ex_Dispatch(pressed, {EXM_SETFOCUS, message.wParam, message.lParam});
+        // Told that it lost the focus when its press was cut short, it learns that it has it
+        // again, if it still has.
+        const auto element = WatchElement(std::exchange(pressCutShort, nullptr));
+        if (element && element->HasFocus() && alive) {
+            Ex_Dispatch(element.Get(), {EXM_SETFOCUS, message.wParam, message.lParam});
+        }
         return;
     }
 
-    const auto alive = Watch();
     Ex_Dispatch(hover, {EXM_MOUSELEAVE, 0, message.lParam});
-    if (!alive || !captured) return;
+    if (!alive || !pressed) return;
 
-    Ex_Dispatch(pressed, {EXM_KILLFOCUS, 0, message.lParam});
-    if (!alive) return;
+    // Whatever window is being activated takes the mouse: the press is over, and its release,
+    // if this window ever sees it, makes no click.
+    const auto element = WatchElement(std::exchange(pressed, nullptr));
     captured = false;
-    ReleaseCapture();
+    if (GetCapture() == hwnd) ReleaseCapture();
+    Ex_Dispatch(element.Get(), {EXM_KILLFOCUS, 0, message.lParam});
+    if (alive) pressCutShort = element.Get();
 }
 
 // Tells the element first and the host's routine afterwards.

@@ -1,6 +1,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/message_loop.h"
 #include "engine/window/native_window.h"
@@ -93,6 +94,41 @@ TEST_F(Input, APressThatEndsElsewhereIsNoClick) {
         SendMouse(window, WM_LBUTTONUP, CentreOf(b));
     }
     EXPECT_EQ(a.Count(EXM_CLICK) + b.Count(EXM_CLICK), 0);
+}
+
+// As a drop-down list does: the press opens a window of its own, which takes the activation until
+// it is closed.
+TEST_F(Input, APressThatAnotherWindowEndsIsOverWhenItComesBack) {
+    bool opens = true;
+    a.answer = [&](const Message& message) {
+        if (message.id != WM_LBUTTONDOWN || !std::exchange(opens, false)) return kUnhandled;
+        const UniqueWindow popup = Ex_CreatePopupWindow(window, "", {.show = true});
+        EXPECT_TRUE(WaitUntil([&] { return GetActiveWindow() == popup.get(); }));
+        EXPECT_NE(GetCapture(), window);
+        return kUnhandled;
+    };
+    const auto activateAgain = [&] {
+        const UniqueWindow other = Ex_CreatePopupWindow(nullptr, "", {.show = true});
+        EXPECT_TRUE(WaitUntil([&] { return GetActiveWindow() == other.get(); }));
+        SetActiveWindow(window);
+        EXPECT_TRUE(WaitUntil([&] { return GetActiveWindow() == window; }));
+    };
+
+    SendMouse(window, WM_LBUTTONDOWN, CentreOf(a), MK_LBUTTON);
+    ASSERT_TRUE(WaitUntil([&] { return GetActiveWindow() == window; }));
+    EXPECT_EQ(a.Count(EXM_KILLFOCUS), 1);
+    EXPECT_EQ(a.Count(EXM_SETFOCUS), 2) << "the press, and the return of the element that has it";
+    SendMouse(window, WM_LBUTTONUP, CentreOf(a));
+    EXPECT_EQ(TakeLog(), "down:a lose gain:a ");
+
+    // No later activation speaks to it, whether the focus has moved on or come back.
+    for (Probe* focus : {&b, &a}) {
+        host.SetFocusElement(*focus);
+        activateAgain();
+    }
+    EXPECT_EQ(a.Count(EXM_SETFOCUS), 3);
+    EXPECT_EQ(b.Count(EXM_SETFOCUS), 1);
+    EXPECT_EQ(a.Count(EXM_CLICK), 0);
 }
 
 TEST_F(Input, WhatTakesNoPressDragsTheWindow) {
