@@ -22,8 +22,9 @@ void ChangeStyle(HWND window, StyleWord word, DWORD set, DWORD clear) {
 
 RectI Ex_GetWorkArea() {
     RECT area{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    return Ex_RectToXywh(area);
+    if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) return Ex_RectToXywh(area);
+    // The whole screen, where the system does not say how much of it the taskbar takes.
+    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
 RectI WindowBounds(HWND window) {

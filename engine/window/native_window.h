@@ -6,7 +6,7 @@
 #include "base/win32.h"
 #include "engine/drawing/geometry.h"
 
-// The screen without the taskbar.
+// The screen without the taskbar, or all of it when the system does not tell.
 RectI Ex_GetWorkArea();
 
 // Screen coordinates.

@@ -304,6 +304,9 @@ private:
 };
 
 constexpr WindowProperty<Ex_Window*> kWindowHost{L"Ex_Wnd_Control"};
+// The procedure that the host's own follows in the window's chain, for as long as it is there. It
+// can stay after the host has let go, when the window was subclassed again after the host.
+constexpr WindowProperty<UINT_PTR> kProcedureAfterHost{L"Ex_Wnd_Proc"};
 
 // Null for a window without a host.
 Ex_Window* Ex_WindowFromHwnd(HWND window);

@@ -66,14 +66,21 @@ bool Ex_Window::Attach(HWND window, const AttachOptions& options) {
     CreateBuffers();
     if (IsLayered()) Ex_SetWindowStyle(hwnd, WS_EX_LAYERED, StyleWord::Extended);
     redrawQueue.Init(*this);
-    oldWndProc = ReplaceWindowProc(hwnd, SubclassProc);
+    if (const UINT_PTR next = kProcedureAfterHost.Get(hwnd)) {
+        // Still in the chain from an earlier attachment, the host's procedure serves again.
+        oldWndProc = reinterpret_cast<WNDPROC>(next);
+    } else {
+        oldWndProc = ReplaceWindowProc(hwnd, SubclassProc);
+        kProcedureAfterHost.Set(hwnd, reinterpret_cast<UINT_PTR>(oldWndProc));
+    }
 
     {
         const BusyScope whileBuilding(*this);
         CreateCaption();
         Redraw({options.bkImage, options.bkColor, PresentMode::None});
     }
-    if (!alive) return true;
+    // A routine of the first redraw may have destroyed the window, or the host.
+    if (!alive) return false;
 
     if (IsLayered()) Present();
     tooltipWnd.emplace(hwnd);
@@ -172,7 +179,10 @@ void Ex_Window::OnDestroy() {
     // The tooltip has subclassed the window after us, so it lets go first. It cannot while its
     // procedure is still running, and cutting that out of the chain would leak its records.
     tooltipWnd.reset();
-    if (WindowProcOf(hwnd) == SubclassProc) ReplaceWindowProc(hwnd, oldWndProc);
+    if (WindowProcOf(hwnd) == SubclassProc) {
+        ReplaceWindowProc(hwnd, oldWndProc);
+        kProcedureAfterHost.Remove(hwnd);
+    }
     StopFade();
     redrawQueue.Clear();
     if (GetCapture() == hwnd) ReleaseCapture();

@@ -11,18 +11,17 @@ constexpr std::optional<LRESULT> kPassOn;
 }  // namespace
 
 LRESULT CALLBACK Ex_Window::SubclassProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
-    // The last chance to let go, should a hook have kept WM_DESTROY from the host.
+    const auto next = reinterpret_cast<WNDPROC>(kProcedureAfterHost.Get(window));
     Ex_Window* host = Ex_WindowFromHwnd(window);
-    if (host && id == WM_NCDESTROY) {
-        host->OnDestroy();
-    } else if (host) {
-        return host->WindowProc({id, wParam, lParam});
-    }
+    if (host && id != WM_NCDESTROY) return host->WindowProc({id, wParam, lParam});
 
-    // Also reached when a later subclasser keeps this procedure in the chain after the host has
-    // gone.
-    const auto classProc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
-    return CallWindowProcW(classProc, window, id, wParam, lParam);
+    // The last chance to let go, should a hook have kept WM_DESTROY from the host.
+    if (host) host->OnDestroy();
+    // Reached also after the host has let go, while a later subclasser keeps this procedure in
+    // the chain.
+    if (id == WM_NCDESTROY) kProcedureAfterHost.Remove(window);
+    return next ? CallWindowProcW(next, window, id, wParam, lParam)
+                : DefWindowProcW(window, id, wParam, lParam);
 }
 
 LRESULT Ex_Window::WindowProc(const Message& message) {

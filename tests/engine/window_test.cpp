@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "base/message_loop.h"
 #include "engine/window/native_window.h"
@@ -44,6 +47,67 @@ TEST_F(Window, AttachTakesOverTheFrameAndRefusesASecondTime) {
     SendMessageW(framed.get(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
     EXPECT_EQ(limits.ptMinTrackSize.x, 103);
     EXPECT_EQ(limits.ptMaxSize.x, Ex_GetWorkArea().width + 14);
+}
+
+TEST_F(Window, AttachFailsWhenItsFirstRedrawEndsTheWindow) {
+    UniqueWindow target = Ex_CreatePopupWindow(nullptr, "");
+    Ex_Window dying;
+    dying.SetPaintHandler([&](HWND, Gdiplus::Graphics&, Size) { target.reset(); });
+    EXPECT_FALSE(dying.Attach(target.get()));
+    EXPECT_EQ(dying.Hwnd(), nullptr);
+}
+
+// Procedures that subclass a window around its host: one before it, which notes what it hears,
+// and one after.
+std::vector<UINT> heardBefore;
+WNDPROC beforeNext = nullptr;
+WNDPROC afterNext = nullptr;
+
+LRESULT CALLBACK Before(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
+    heardBefore.push_back(id);
+    return CallWindowProcW(beforeNext, window, id, wParam, lParam);
+}
+
+LRESULT CALLBACK After(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(afterNext, window, id, wParam, lParam);
+}
+
+WNDPROC Subclass(HWND window, WNDPROC procedure) {
+    return reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
+TEST_F(Window, TheProcedureBeforeTheHostHearsTheWindowToItsEnd) {
+    constexpr UINT kPing = WM_APP + 1;
+    struct Case {
+        const char* name;
+        bool subclassedAfter;
+        bool hookKeepsDestroy;
+        bool hostGoesFirst;
+    };
+    for (const Case& c : {Case{"alone", false, false, false},
+                          {"subclassed after the host", true, false, false},
+                          {"a hook keeps WM_DESTROY from the host", false, true, false},
+                          {"the host goes first", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        UniqueWindow target = Ex_CreatePopupWindow(nullptr, "");
+        beforeNext = Subclass(target.get(), Before);
+        auto attached = std::make_unique<Ex_Window>();
+        ASSERT_TRUE(attached->Attach(target.get(), kPlain));
+        if (c.subclassedAfter) afterNext = Subclass(target.get(), After);
+        if (c.hookKeepsDestroy) {
+            attached->SetMessageHook([](HWND, const Message& message) -> LRESULT {
+                return message.id == WM_DESTROY ? 0 : kUnhandled;
+            });
+        }
+        if (c.hostGoesFirst) attached.reset();
+
+        heardBefore.clear();
+        SendMessageW(target.get(), kPing, 0, 0);
+        target.reset();
+        EXPECT_EQ(std::ranges::count(heardBefore, kPing), 1);
+        EXPECT_EQ(std::ranges::count(heardBefore, UINT{WM_NCDESTROY}), 1);
+    }
 }
 
 TEST_F(Window, APlainFrameIsCutOutAndALayeredOneHasAShadow) {
@@ -231,6 +295,62 @@ TEST_F(Window, AtRestRunsNoTimer) {
     for (const auto& element : SiblingsFrom(host.FirstElement())) {
         EXPECT_FALSE(KillTimer(window, element->Id()) || KillTimer(window, element->Id() + 1));
     }
+}
+
+// While it lives, the program's calls of a system function go to a stand-in.
+class ImportReplaced {
+public:
+    ImportReplaced(const void* original, void* standIn) : original(original) {
+        auto* const image = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+        const auto* const headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
+            image + reinterpret_cast<const IMAGE_DOS_HEADER*>(image)->e_lfanew);
+        const IMAGE_DATA_DIRECTORY& imports =
+            headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        for (auto* library =
+                 reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(image + imports.VirtualAddress);
+             library->Name; ++library) {
+            for (auto* slot = reinterpret_cast<void**>(image + library->FirstThunk); *slot;
+                 ++slot) {
+                if (*slot == original) slots.push_back(slot);
+            }
+        }
+        Fill(standIn);
+    }
+    ~ImportReplaced() { Fill(const_cast<void*>(original)); }
+    ImportReplaced(const ImportReplaced&) = delete;
+    ImportReplaced& operator=(const ImportReplaced&) = delete;
+
+    bool Found() const { return !slots.empty(); }
+
+private:
+    void Fill(void* procedure) {
+        for (void** slot : slots) {
+            DWORD protection = 0;
+            VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
+            *slot = procedure;
+            VirtualProtect(slot, sizeof *slot, protection, &protection);
+        }
+    }
+
+    const void* original;
+    std::vector<void**> slots;
+};
+
+BOOL WINAPI SaysNothing(UINT, UINT, PVOID, UINT) {
+    return FALSE;
+}
+
+TEST(WorkArea, IsTheScreenWhereTheSystemDoesNotTell) {
+    const ImportReplaced silent(reinterpret_cast<void*>(GetProcAddress(
+                                    GetModuleHandleW(L"user32.dll"), "SystemParametersInfoW")),
+                                reinterpret_cast<void*>(&SaysNothing));
+    ASSERT_TRUE(silent.Found());
+    const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    EXPECT_EQ(Ex_GetWorkArea(), (RectI{0, 0, screen.width, screen.height}));
+
+    const UniqueWindow popup = Ex_CreatePopupWindow(nullptr, "", {.width = 200, .height = 100});
+    EXPECT_EQ(WindowBounds(popup.get()),
+              (RectI{(screen.width - 200) / 2, (screen.height - 100) / 2, 200, 100}));
 }
 
 TEST(EffectFrames, OpenAndCloseAsDescribed) {
