@@ -20,17 +20,22 @@ TooltipWindow::TooltipWindow(HWND window)
 }
 
 TooltipWindow::~TooltipWindow() {
-    Send(TTM_DELTOOLW);
+    RemoveTool();
 }
 
 void TooltipWindow::SetTool(const RectF& area, std::string_view text) {
-    Send(TTM_DELTOOLW);
+    RemoveTool();
     if (text.empty()) return;
 
     toolText = Ex_AnsiToWide(text);
     toolInfo.rect = Ex_XywhToRect(area);
     toolInfo.lpszText = toolText.data();
     Send(TTM_ADDTOOLW);
+}
+
+void TooltipWindow::MoveTool(const RectF& area) {
+    toolInfo.rect = Ex_XywhToRect(area);
+    Send(TTM_NEWTOOLRECTW);
 }
 
 void TooltipWindow::Send(UINT message) {

@@ -18,6 +18,8 @@ public:
 
     // An empty text leaves the window without a tool.
     void SetTool(const RectF& area, std::string_view text);
+    void MoveTool(const RectF& area);
+    void RemoveTool() { Send(TTM_DELTOOLW); }
 
 private:
     void Send(UINT message);

@@ -212,6 +212,10 @@ private:
     void Notify(Ex_Element* element, const Message& notice, const HostRoutine& routine,
                 const Message& cause);
     void RaiseHostEvent(const HostRoutine& routine, Ex_Element* element, const Message& cause);
+    // The tool goes with an element that is hidden, and moves with one that moves, whether it is
+    // the element's own or that of an element inside it.
+    void ToolFollows(const Ex_Element& changed);
+    void DropTool();
 
     // window_keyboard.cpp
     void OnKeyDown(const Message& message);
@@ -282,6 +286,7 @@ private:
     HCURSOR defaultCursor = nullptr;
     std::vector<Mnemonic> mnemonics;
     std::optional<TooltipWindow> tooltipWnd;
+    const Ex_Element* toolElement = nullptr;  // whose tool the tooltip window has
 
     unsigned captionFlags = 0;
     Ex_Picture captionIcon;

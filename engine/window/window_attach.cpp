@@ -208,6 +208,7 @@ void Ex_Window::OnDestroy() {
 }
 
 void Ex_Window::ForgetElement(Ex_Element& element) {
+    if (toolElement == &element) DropTool();
     if (pressed == &element) captured = false;
     for (Ex_Element** role : {&pressed, &pressCutShort, &focus, &focusCue, &hover}) {
         if (*role == &element) *role = nullptr;

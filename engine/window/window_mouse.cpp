@@ -9,6 +9,21 @@ namespace {
 
 constexpr int kCaptionHeight = 30;
 
+bool IsWithin(const Ex_Element* element, const Ex_Element& outer) {
+    for (; element; element = element->Parent()) {
+        if (element == &outer) return true;
+    }
+    return false;
+}
+
+// Whether the element, and every element that it lies in, is visible.
+bool IsShown(const Ex_Element& element) {
+    for (const Ex_Element* outer = &element; outer; outer = outer->Parent()) {
+        if (!outer->Visible()) return false;
+    }
+    return true;
+}
+
 struct SizingZone {
     WPARAM edge;
     LPCWSTR cursor;
@@ -224,6 +239,22 @@ void Ex_Window::RaiseHostEvent(const HostRoutine& routine, Ex_Element* element,
 }
 
 void Ex_Window::SetElementTooltip(const Ex_Element* element, std::optional<std::string_view> text) {
-    if (element && tooltipWnd)
-        tooltipWnd->SetTool(element->Rect(), text.value_or(element->Tooltip()));
+    if (!element || !tooltipWnd) return;
+    const std::string_view tip = text.value_or(element->Tooltip());
+    tooltipWnd->SetTool(element->Rect(), tip);
+    toolElement = tip.empty() ? nullptr : element;
+}
+
+void Ex_Window::ToolFollows(const Ex_Element& changed) {
+    if (!toolElement || !IsWithin(toolElement, changed)) return;
+    if (IsShown(*toolElement)) {
+        tooltipWnd->MoveTool(toolElement->Rect());
+    } else {
+        DropTool();
+    }
+}
+
+void Ex_Window::DropTool() {
+    if (tooltipWnd) tooltipWnd->RemoveTool();
+    toolElement = nullptr;
 }

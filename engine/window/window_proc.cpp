@@ -179,7 +179,11 @@ bool Ex_Window::PostElementMessage(Ex_Element& element, const Message& message) 
 
 LRESULT Ex_Window::OnDeliver(const Message& message) {
     const std::optional<Delivery> delivery = deliveries.Redeem(message.lParam);
-    return delivery ? Ex_Dispatch(delivery->element.Get(), delivery->message) : 0;
+    if (!delivery) return 0;
+
+    Ex_Element* element = delivery->element.Get();
+    if (element && delivery->message.id == EXM_HIDDEN) ToolFollows(*element);
+    return Ex_Dispatch(element, delivery->message);
 }
 
 void Ex_Window::SendInvalidate(const RectF& area, RepaintMode mode) {
@@ -215,6 +219,7 @@ LRESULT Ex_Window::OnElementMoved(const Message& message) {
     const RectF from = element->OldRect();
     const RectF to = element->Rect();
     Ex_Dispatch(element.Get(), {EXM_MOVED});
+    if (alive && element) ToolFollows(*element);
     if (!alive || message.lParam != 1) return 1;
 
     const bool wasBusy = Busy();

@@ -1,5 +1,7 @@
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -248,6 +250,49 @@ TEST_F(Input, TheTooltipAndTheCursorFollowTheMouse) {
     EXPECT_EQ(SendMessageW(host.TooltipHwnd(), TTM_GETTOOLCOUNT, 0, 0), 0);
     SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), HTCLIENT);
     EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+}
+
+TEST_F(Input, ATooltipGoesWithItsElement) {
+    const auto tool = [&]() -> std::optional<RectF> {
+        std::array<wchar_t, 80> text{};
+        TOOLINFOW found{.cbSize = TTTOOLINFOW_V2_SIZE, .lpszText = text.data()};
+        if (!SendMessageW(host.TooltipHwnd(), TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&found)))
+            return {};
+        return RectF(Ex_RectToXywh(found.rect));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Probe& outer, Probe& tipped)> change;
+        std::optional<RectF> after;
+    };
+    for (const Case& c : {
+             Case{"moved", [](Probe&, Probe&tipped) { tipped.Move({.x = 230}); },
+                  RectF{230, 110, 40, 20}},
+             {"moved with the element that it lies in",
+              [](Probe&outer, Probe&) { outer.Move({.x = 150, .y = 150}); },
+              RectF{160, 160, 40, 20}},
+             {"hidden", [](Probe&, Probe&tipped) { tipped.Visible(false); }, {}},
+             {"hidden with the element that it lies in",
+              [](Probe&outer, Probe&) { outer.Visible(false); },
+              {}},
+             {"destroyed", [](Probe&, Probe&tipped) { tipped.Destroy(); }, {}},
+             {"destroyed with the element that it lies in",
+              [](Probe&outer, Probe&) { outer.Destroy(); },
+              {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        Probe outer;
+        Probe tipped;
+        outer.Create(window, {200, 100, 100, 100});
+        tipped.Create(outer, {210, 110, 40, 20});
+        tipped.Tooltip("提示");
+        MoveMouse(window, CentreOf(tipped));
+        ASSERT_EQ(tool(), (RectF{210, 110, 40, 20}));
+
+        c.change(outer, tipped);
+        EXPECT_EQ(tool(), c.after);
+        MoveMouse(window, {5, 5});
+    }
 }
 
 TEST_F(Input, NumbersFromOutsideAreNotTakenForAddresses) {
