@@ -16,7 +16,7 @@ void Ex_InitEngine() {
     Gdiplus::GdiplusStartup(&Ex_GdiplusToken, &input, nullptr);
     Ex_GetOsMajorVersion();
     Ex_DefaultFont = Ex_CreateDefaultFont();
-    Ex_LoadDefaultCursor(IDC_ARROW);
+    Ex_SetDefaultCursor(IDC_ARROW);
     Ex_CaptionButtonSprite = EmbeddedPicture(IDR_CAPTION_BUTTONS);
     Ex_RegisterWindowClass();
     InitCommonControls();  // for the tooltip class
@@ -29,11 +29,11 @@ void Ex_GetOsMajorVersion() {
     Ex_OsMajorVersion = static_cast<int>(version.dwMajorVersion);
 }
 
-void Ex_LoadDefaultCursor(HCURSOR cursor) {
+void Ex_SetDefaultCursor(HCURSOR cursor) {
     Ex_DefaultCursor = cursor;
 }
 
-void Ex_LoadDefaultCursor(LPCWSTR systemCursor) {
+void Ex_SetDefaultCursor(LPCWSTR systemCursor) {
     Ex_DefaultCursor = LoadCursorW(nullptr, systemCursor);
 }
 

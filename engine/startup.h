@@ -21,8 +21,8 @@ void Ex_InitEngine();
 
 void Ex_GetOsMajorVersion();
 
-void Ex_LoadDefaultCursor(HCURSOR cursor);
-void Ex_LoadDefaultCursor(LPCWSTR systemCursor);
+void Ex_SetDefaultCursor(HCURSOR cursor);
+void Ex_SetDefaultCursor(LPCWSTR systemCursor);
 
 struct WindowClassOptions {
     std::string_view name = kEngineWindowClass;

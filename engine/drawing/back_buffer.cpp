@@ -76,11 +76,11 @@ void Ex_EnsureScratchBuffer(Size size) {
 }
 
 // Made when it is first needed: a window at rest has no use for the memory.
-BackBuffer& Ex_ScratchDC() {
+BackBuffer& Ex_ScratchBuffer() {
     if (!scratch || scratch->Extent() != scratchSize) scratch.emplace(scratchSize);
     return *scratch;
 }
 
 Gdiplus::Graphics& Ex_ScratchGraphics() {
-    return Ex_ScratchDC().Graphics();
+    return Ex_ScratchBuffer().Graphics();
 }

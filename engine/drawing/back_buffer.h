@@ -68,5 +68,5 @@ void Ex_UpdateLayered(HWND window, const BackBuffer& buffer);
 // The scratch buffer is shared by all windows. It only ever grows, and lasts as long as the
 // process.
 void Ex_EnsureScratchBuffer(Size size);
-BackBuffer& Ex_ScratchDC();
+BackBuffer& Ex_ScratchBuffer();
 Gdiplus::Graphics& Ex_ScratchGraphics();

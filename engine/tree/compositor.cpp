@@ -76,7 +76,7 @@ private:
     Ex_ComposeRecord RecordFor(const Ex_Element& element, const RectF& clip) const {
         return {.targetDc = *buffer,
                 .targetGraphics = graphics,
-                .scratchDc = Ex_ScratchDC(),
+                .scratchDc = Ex_ScratchBuffer(),
                 .scratchGraphics = Ex_ScratchGraphics(),
                 .bitmap = element.Bitmap(),
                 .snapshot = element.Snapshot(),
@@ -120,9 +120,9 @@ void Ex_PresentRect(Ex_Window& host, const RectF& area) {
     if (host.Busy()) return host.QueueRepaint(area, RepaintMode::Append);
 
     if (host.IsLayered()) {
-        Ex_UpdateLayered(host.Hwnd(), host.Ex_WindowMemoryDC());
+        Ex_UpdateLayered(host.Hwnd(), host.Ex_WindowBackBuffer());
     } else {
-        CopyArea(host.Ex_WindowScreenDC(), host.Ex_WindowMemoryDC(), Trunc(area));
+        CopyArea(host.Ex_WindowScreenDC(), host.Ex_WindowBackBuffer(), Trunc(area));
     }
 }
 

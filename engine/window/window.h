@@ -83,7 +83,7 @@ public:
     void WhileBusy(const std::function<void()>& work);
 
     // Only while attached: the back buffer, and the window on the screen.
-    BackBuffer& Ex_WindowMemoryDC() const { return *memDc; }
+    BackBuffer& Ex_WindowBackBuffer() const { return *memDc; }
     Gdiplus::Graphics& Ex_WindowGraphics() const { return memDc->Graphics(); }
     HDC Ex_WindowScreenDC() const { return windowDc.get(); }
 

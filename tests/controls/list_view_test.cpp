@@ -62,7 +62,7 @@ protected:
     testing::AssertionResult IsUpToDate() {
         const auto look = [this] {
             PumpPendingMessages();
-            const auto pixels = host.Ex_WindowMemoryDC().Dib().Pixels();
+            const auto pixels = host.Ex_WindowBackBuffer().Dib().Pixels();
             return std::vector(pixels.begin(), pixels.end());
         };
         const auto before = look();

@@ -264,7 +264,7 @@ TEST(Text, IsPlacedBesideItsIcon) {
 TEST(ScratchBuffer, OnlyGrows) {
     Ex_EnsureScratchBuffer({2000, 4000});
     Ex_EnsureScratchBuffer({3000, 100});
-    EXPECT_EQ(Ex_ScratchDC().Extent(), (Size{3000, 4000}));
+    EXPECT_EQ(Ex_ScratchBuffer().Extent(), (Size{3000, 4000}));
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST_F(Tree, EventRoutinesRunAfterTheProcedureAndTheFirstMatchWins) {
 TEST_F(Tree, ARepaintTouchesOnlyItsArea) {
     a.Create(window, {20, 20, 20, 20});
     PumpPendingMessages();
-    for (const int x : {19, 40}) SetPixel(host.Ex_WindowMemoryDC(), x, 30, kGreen);
+    for (const int x : {19, 40}) SetPixel(host.Ex_WindowBackBuffer(), x, 30, kGreen);
 
     a.Color(kBlue);
     EXPECT_EQ(CountPixels(host, {20, 20, 20, 20}, kBlue), 400);

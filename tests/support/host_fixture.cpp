@@ -154,7 +154,7 @@ void Click(const Ex_Element& element) {
 }
 
 Argb PixelAt(const Ex_Window& host, Point point) {
-    const DibSection& dib = host.Ex_WindowMemoryDC().Dib();
+    const DibSection& dib = host.Ex_WindowBackBuffer().Dib();
     return dib.Pixels()[static_cast<std::size_t>(point.y * dib.Extent().width + point.x)];
 }
 
