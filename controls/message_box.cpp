@@ -207,7 +207,7 @@ void Ex_MsgBoxPaint(HWND window, Gdiplus::Graphics& graphics, Size size) {
 }
 
 bool Dismisses(const Message& message) {
-    return message.id == WM_CLOSE || (message.id == WM_KEYDOWN && message.wParam == VK_ESCAPE);
+    return message.id == WM_CLOSE || Ex_IsCloseKey(message);
 }
 
 void Ex_MsgBoxModalLoop(HWND box) {

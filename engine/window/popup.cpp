@@ -19,13 +19,17 @@ void OnDeactivated(HWND window, HWND activated) {
     }
 }
 
+// The keypad's keys from 1 on and the function keys up to F11 have the codes of the small letters,
+// and a mnemonic would take them for those.
+bool PosesAsLetter(WPARAM key) {
+    return key >= VK_NUMPAD1 && key <= VK_F11;
+}
+
 void OnKeyDown(HWND window, const Message& message) {
-    // The keypad and the function keys have the codes of the small letters.
-    const bool posesAsLetter = message.wParam >= 'a' && message.wParam <= 'z';
-    if (kPopupKind.Get(window) == PopupKind::Menu && !posesAsLetter) {
+    if (kPopupKind.Get(window) == PopupKind::Menu && !PosesAsLetter(message.wParam)) {
         SendMessageW(window, WM_SYSCHAR, message.wParam, message.lParam);
     }
-    if (message.wParam == VK_ESCAPE) PostClose(window);
+    if (Ex_IsCloseKey(message)) PostClose(window);
 }
 
 void RemoveProperties(HWND window) {
@@ -59,6 +63,10 @@ UniqueWindow Ex_CreatePopupWindow(HWND owner, std::string_view title, const Popu
         UpdateWindow(window);
     }
     return popup;
+}
+
+bool Ex_IsCloseKey(const Message& message) {
+    return message.id == WM_KEYDOWN && message.wParam == VK_ESCAPE;
 }
 
 LRESULT Ex_PopupHook(HWND window, const Message& message) {

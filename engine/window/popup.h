@@ -38,6 +38,9 @@ struct PopupOptions {
 UniqueWindow Ex_CreatePopupWindow(HWND owner, std::string_view title,
                                   const PopupOptions& options = {});
 
+// Esc, which closes every kind of popup.
+bool Ex_IsCloseKey(const Message& message);
+
 // The message hook of every popup's host. It closes the popup on Esc, and a menu or drop-down list
 // also when it is deactivated; it turns a menu's keys into mnemonics and in the end removes the
 // properties. It always answers kUnhandled.
