@@ -10,22 +10,34 @@ constexpr Size kOtherCell{28, 19};
 constexpr int kCellTop = 2;
 constexpr int kCellGap = 1;
 
+// The sprite holds the glyphs side by side in this order, each in three cells: normal, hot and
+// pressed.
+enum class Glyph { Close, Maximize, Restore, Minimize, Extra1, Extra2, Extra3, Extra4 };
+constexpr int kCellsPerGlyph = 3;
+constexpr int kCloseGlyphWidth = kCellsPerGlyph * (kCloseCell.width + kCellGap);
+constexpr int kOtherGlyphWidth = kCellsPerGlyph * (kOtherCell.width + kCellGap);
+
 constexpr int kFadeInterval = 60;
 constexpr int kFadeInFrames = 3;
 constexpr int kFadeOutFrames = 4;
 
-// Where a glyph's three cells, normal, hot and pressed, start in the sprite.
-std::optional<int> GlyphLeft(unsigned kind, bool maximized) {
+std::optional<Glyph> GlyphOf(unsigned kind, bool maximized) {
     switch (kind) {
-        case EXCF_CLOSE: return 0;
-        case EXCF_MAXIMIZE: return maximized ? 207 : 120;
-        case EXCF_MINIMIZE: return 294;
-        case EXCF_EXTRA1: return 381;
-        case EXCF_EXTRA2: return 468;
-        case EXCF_EXTRA3: return 555;
-        case EXCF_EXTRA4: return 642;
+        case EXCF_CLOSE: return Glyph::Close;
+        case EXCF_MAXIMIZE: return maximized ? Glyph::Restore : Glyph::Maximize;
+        case EXCF_MINIMIZE: return Glyph::Minimize;
+        case EXCF_EXTRA1: return Glyph::Extra1;
+        case EXCF_EXTRA2: return Glyph::Extra2;
+        case EXCF_EXTRA3: return Glyph::Extra3;
+        case EXCF_EXTRA4: return Glyph::Extra4;
         default: return {};
     }
+}
+
+// Where the glyph's first cell starts in the sprite.
+int GlyphLeft(Glyph glyph) {
+    if (glyph == Glyph::Close) return 0;
+    return kCloseGlyphWidth + (static_cast<int>(glyph) - 1) * kOtherGlyphWidth;
 }
 
 }  // namespace
@@ -53,9 +65,9 @@ void Ex_CaptionButton::DrawState(State newState, bool force, int frames) {
     Transition(frames);
     const auto paint = Ex_BeginPaint(*this);
     if (!paint) return;
-    if (const std::optional<int> left = GlyphLeft(captionKind, IsZoomed(Hwnd()))) {
+    if (const std::optional<Glyph> glyph = GlyphOf(captionKind, IsZoomed(Hwnd()))) {
         const Size cell = ExtentOf(captionKind);
-        const int x = *left + static_cast<int>(state) * (cell.width + kCellGap);
+        const int x = GlyphLeft(*glyph) + static_cast<int>(state) * (cell.width + kCellGap);
         Ex_DrawImagePart(paint->graphics, Ex_CaptionButtonSprite.get(), paint->area,
                          RectI{x, kCellTop, cell.width, cell.height});
     }
