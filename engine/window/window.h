@@ -124,7 +124,9 @@ public:
 
     // The paint routine draws over the background, under the frame lines and the elements.
     void SetPaintHandler(PaintRoutine routine) { onPaint = std::move(routine); }
-    void SetMessageHook(MessageHook routine) { onMessage = std::move(routine); }
+    void SetMessageHook(MessageHook routine) {
+        onMessage = routine ? std::make_shared<const MessageHook>(std::move(routine)) : nullptr;
+    }
     void SetResizedHandler(ResizedRoutine routine) { onResized = std::move(routine); }
     void SetLeftDownHandler(HostRoutine routine) { onLeftDown = std::move(routine); }
     void SetLeftUpHandler(HostRoutine routine) { onLeftUp = std::move(routine); }
@@ -191,6 +193,10 @@ private:
     LRESULT OnDeliver(const Message& message);
     LRESULT OnElementMoved(const Message& message);
     void OnInvalidate(const Message& message);
+    enum class Carriage { Send, Post };
+    template <class Record>
+    LRESULT Carry(Tickets<Record>& tickets, Carriage carriage, UINT id, WPARAM wParam,
+                  Record record);
     LRESULT Ex_SendElementMessage(Ex_Element& element, const Message& message);
     bool PostElementMessage(Ex_Element& element, const Message& message);
     void SendInvalidate(const RectF& area, RepaintMode mode);
@@ -294,7 +300,7 @@ private:
     std::list<Ex_CaptionButton> captionButtons;  // from the right
 
     PaintRoutine onPaint;
-    MessageHook onMessage;
+    std::shared_ptr<const MessageHook> onMessage;
     HostRoutine onLeftDown;
     HostRoutine onLeftUp;
     HostRoutine onClick;

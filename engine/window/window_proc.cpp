@@ -31,8 +31,9 @@ LRESULT Ex_Window::WindowProc(const Message& message) {
         return CallWindowProcW(procedure, window, message.id, message.wParam, message.lParam);
     };
 
-    if (const MessageHook hook = onMessage) {
-        const LRESULT answer = hook(hwnd, message);
+    // Held while it runs, since it may replace itself or end the host.
+    if (const std::shared_ptr<const MessageHook> hook = onMessage) {
+        const LRESULT answer = (*hook)(hwnd, message);
         if (answer != kUnhandled) return answer;
     }
     if (!alive) return passOn();
@@ -157,24 +158,42 @@ void Ex_Window::Ex_PaintFromBackBuffer() const {
     EndPaint(hwnd, &paint);
 }
 
-LRESULT Ex_Window::Ex_SendElementMessage(Ex_Element& element, const Message& message) {
+// Sends or posts a private message whose record travels as a ticket. A sent message answers the
+// window's answer, a posted one whether it is on its way; either answers 0 once the host is gone.
+template <class Record>
+LRESULT Ex_Window::Carry(Tickets<Record>& tickets, Carriage carriage, UINT id, WPARAM wParam,
+                         Record record) {
     const auto alive = Watch();
     if (!alive) return 0;
 
-    const LPARAM ticket = deliveries.Issue({element.Watch(), message});
-    const LRESULT answer = SendMessageW(hwnd, EXM_DELIVER, element.Id(), ticket);
+    const LPARAM ticket = tickets.Issue(std::move(record));
+    if (carriage == Carriage::Post) {
+        if (PostMessageW(hwnd, id, wParam, ticket)) return TRUE;
+        tickets.Redeem(ticket);
+        return FALSE;
+    }
+    const LRESULT answer = SendMessageW(hwnd, id, wParam, ticket);
     // A hook may have kept the message from us.
-    if (alive) deliveries.Redeem(ticket);
+    if (alive) tickets.Redeem(ticket);
     return answer;
 }
 
-bool Ex_Window::PostElementMessage(Ex_Element& element, const Message& message) {
-    if (!Watch()) return false;
+LRESULT Ex_Window::Ex_SendElementMessage(Ex_Element& element, const Message& message) {
+    return Carry(deliveries, Carriage::Send, EXM_DELIVER, element.Id(),
+                 Delivery{element.Watch(), message});
+}
 
-    const LPARAM ticket = deliveries.Issue({element.Watch(), message});
-    if (PostMessageW(hwnd, EXM_DELIVER, element.Id(), ticket)) return true;
-    deliveries.Redeem(ticket);
-    return false;
+bool Ex_Window::PostElementMessage(Ex_Element& element, const Message& message) {
+    return Carry(deliveries, Carriage::Post, EXM_DELIVER, element.Id(),
+                 Delivery{element.Watch(), message}) != FALSE;
+}
+
+void Ex_Window::SendInvalidate(const RectF& area, RepaintMode mode) {
+    Carry(invalidAreas, Carriage::Send, EXM_INVALIDATE, static_cast<WPARAM>(mode), area);
+}
+
+void Ex_Window::Ex_PostInvalidate(const RectF& area, RepaintMode mode) {
+    Carry(invalidAreas, Carriage::Post, EXM_INVALIDATE, static_cast<WPARAM>(mode), area);
 }
 
 LRESULT Ex_Window::OnDeliver(const Message& message) {
@@ -184,24 +203,6 @@ LRESULT Ex_Window::OnDeliver(const Message& message) {
     Ex_Element* element = delivery->element.Get();
     if (element && delivery->message.id == EXM_HIDDEN) ToolFollows(*element);
     return Ex_Dispatch(element, delivery->message);
-}
-
-void Ex_Window::SendInvalidate(const RectF& area, RepaintMode mode) {
-    const auto alive = Watch();
-    if (!alive) return;
-
-    const LPARAM ticket = invalidAreas.Issue(area);
-    SendMessageW(hwnd, EXM_INVALIDATE, static_cast<WPARAM>(mode), ticket);
-    if (alive) invalidAreas.Redeem(ticket);
-}
-
-void Ex_Window::Ex_PostInvalidate(const RectF& area, RepaintMode mode) {
-    if (!Watch()) return;
-
-    const LPARAM ticket = invalidAreas.Issue(area);
-    if (!PostMessageW(hwnd, EXM_INVALIDATE, static_cast<WPARAM>(mode), ticket)) {
-        invalidAreas.Redeem(ticket);
-    }
 }
 
 void Ex_Window::OnInvalidate(const Message& message) {
