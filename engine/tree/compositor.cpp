@@ -10,15 +10,15 @@ public:
     enum class Transitions { Drawn, Ignored };
 
     Compositor(Ex_Window& host, const RectF& composed, Transitions transitions)
-        : buffer(host.memDc),
+        : buffer(host.SharedBackBuffer()),
           graphics(buffer->Graphics()),
           outerState(graphics.Save()),
           area(composed),
           drawsTransitions(transitions == Transitions::Drawn) {
         Ex_ResetClip(graphics);
-        if (host.elementClip) Ex_SetClipRegion(graphics, *host.elementClip);
+        if (const Gdiplus::Region* clip = host.ElementClip()) Ex_SetClipRegion(graphics, *clip);
         Ex_SetClipRect(graphics, area, Gdiplus::CombineModeIntersect);
-        CopyArea(*buffer, *host.bkDc, Trunc(area));
+        CopyArea(*buffer, host.BackgroundCopy(), Trunc(area));
     }
     ~Compositor() { graphics.Restore(outerState); }
     Compositor(const Compositor&) = delete;

@@ -18,7 +18,7 @@ Ex_Element* Ex_Element::CreateElement(ElementParent where, const RectF& bounds,
     if (!host) return nullptr;
 
     lifetime.Begin();
-    host->elements.push_back(this);
+    host->AdoptElement(*this);
     hostWnd = host->Hwnd();
     kind = options.kind;
     rect = bounds;

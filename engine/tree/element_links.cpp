@@ -1,12 +1,11 @@
 // The tree: lists of siblings, and the walks over them.
-#include <algorithm>
-
 #include "engine/tree/element.h"
 #include "engine/window/window.h"
 
 Ex_Element::ListEnds Ex_Element::SiblingList() {
     if (parent) return {parent->firstChild, parent->lastChild};
-    return {host->firstElement, host->lastElement};
+    const Ex_Window::ElementListEnds topLevel = host->TopLevelList();
+    return {topLevel.first, topLevel.last};
 }
 
 void Ex_Element::Link(ZOrder position) {
@@ -64,9 +63,9 @@ void Ex_Element::Ex_DestroyChildren() {
 
     // A child that was unlinked is in no list, but must not be left with a parent that is gone.
     while (alive) {
-        const auto stray = std::ranges::find(host->elements, this, &Ex_Element::parent);
-        if (stray == host->elements.end()) return;
-        (*stray)->Destroy();
+        Ex_Element* stray = host->AnyChildOf(*this);
+        if (!stray) return;
+        stray->Destroy();
     }
 }
 

@@ -86,6 +86,12 @@ public:
     BackBuffer& Ex_WindowBackBuffer() const { return *memDc; }
     Gdiplus::Graphics& Ex_WindowGraphics() const { return memDc->Graphics(); }
     HDC Ex_WindowScreenDC() const { return windowDc.get(); }
+    // For work that elements may end the window in the middle of.
+    BackBufferPtr SharedBackBuffer() const { return memDc; }
+    // The back buffer as the last full redraw left it before the elements.
+    const BackBuffer& BackgroundCopy() const { return *bkDc; }
+    // The area inside the frame, where elements show; null where all of the window is.
+    const Gdiplus::Region* ElementClip() const { return elementClip.get(); }
 
     // Messages are dispatched during an effect, so the window may be gone afterwards.
     void ShowAnimated(WindowEffect effect, int milliseconds = 200);
@@ -95,6 +101,26 @@ public:
     Ex_Element* LastElement() const { return lastElement; }
     // The element of this window that has the Id, if any: for numbers that came in a message.
     Ex_Element* FindElement(UINT_PTR id) const;
+
+    // An element belongs to the window from its creation until it forgets it, whether it is
+    // linked into the tree or not.
+    void AdoptElement(Ex_Element& element) { elements.push_back(&element); }
+    void ForgetElement(Ex_Element& element);
+    // An element whose parent is the given one, if there is any.
+    Ex_Element* AnyChildOf(const Ex_Element& parent) const;
+    // The ends of the list of top-level elements, for the elements that link themselves in and
+    // out of it.
+    struct ElementListEnds {
+        Ex_Element*& first;
+        Ex_Element*& last;
+    };
+    ElementListEnds TopLevelList() { return {firstElement, lastElement}; }
+
+    // The element messages and repaint requests that travel through the window's queue.
+    LRESULT Ex_SendElementMessage(Ex_Element& element, const Message& message);
+    bool PostElementMessage(Ex_Element& element, const Message& message);
+    void SendInvalidate(const RectF& area, RepaintMode mode);
+    void Ex_PostInvalidate(const RectF& area, RepaintMode mode);
 
     // Tells both elements, and refuses one that cannot have the focus.
     void SetFocusElement(Ex_Element& element, bool showCue = false);
@@ -141,9 +167,6 @@ public:
     void SetFocusLostHandler(HostRoutine routine) { onFocusLost = std::move(routine); }
 
 private:
-    friend class Ex_Element;
-    friend class Compositor;
-
     struct Mnemonic {
         Ex_Element* element;
         char character;
@@ -179,7 +202,6 @@ private:
     void CreateCaption();
     void OnGetMinMaxInfo(MINMAXINFO& limits) const;
     void OnDestroy();
-    void ForgetElement(Ex_Element& element);
 
     // window_proc.cpp
     static LRESULT CALLBACK SubclassProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
@@ -197,10 +219,6 @@ private:
     template <class Record>
     LRESULT Carry(Tickets<Record>& tickets, Carriage carriage, UINT id, WPARAM wParam,
                   Record record);
-    LRESULT Ex_SendElementMessage(Ex_Element& element, const Message& message);
-    bool PostElementMessage(Ex_Element& element, const Message& message);
-    void SendInvalidate(const RectF& area, RepaintMode mode);
-    void Ex_PostInvalidate(const RectF& area, RepaintMode mode);
 
     // window_mouse.cpp
     void OnMouse(const Message& message);

@@ -217,6 +217,11 @@ void Ex_Window::ForgetElement(Ex_Element& element) {
     std::erase(elements, &element);
 }
 
+Ex_Element* Ex_Window::AnyChildOf(const Ex_Element& parent) const {
+    const auto found = std::ranges::find(elements, &parent, &Ex_Element::Parent);
+    return found == elements.end() ? nullptr : *found;
+}
+
 Ex_Element* Ex_Window::FindElement(UINT_PTR id) const {
     const auto found = std::ranges::find(elements, id, &Ex_Element::Id);
     return found == elements.end() ? nullptr : *found;
