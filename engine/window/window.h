@@ -47,7 +47,8 @@ public:
     Ex_Window(const Ex_Window&) = delete;
     Ex_Window& operator=(const Ex_Window&) = delete;
 
-    // False when there is no such window, or when it or this host is attached already.
+    // False when there is no such window, when it or this host is attached already, or when the
+    // first redraw ended the window or the host.
     bool Attach(HWND window, const AttachOptions& options = {});
 
     // Null unless attached.
