@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "base/message_loop.h"
 #include "controls/drop_down/skin.h"
@@ -19,6 +20,9 @@ constexpr int kFrameHeight = 6;
 constexpr int kMaxHeight = 130;
 constexpr int kWindowAlpha = 111;
 constexpr Argb kHighlight = Ex_ColorToArgb(RGB(0, 96, 192), 190);
+// Posted to the popup by its list, with the row or 0 in wParam. It takes its turn behind whatever
+// else has asked the popup to close, so the first of them decides.
+constexpr UINT kRowPicked = WM_APP + 1;
 
 void Ex_PaintDropDownPopup(HWND, Gdiplus::Graphics& graphics, Size size) {
     graphics.Clear(Argb{});
@@ -38,10 +42,8 @@ private:
     LRESULT OnMessage(HWND hwnd, const Message& message);
     void Ex_DropDownPicked(int index);
 
-    int Ex_DropDownChoice = 0;
-    // Otherwise a release is that of the press which opened the popup, or of one beside the rows.
-    bool pressedInList = false;
-    bool closing = false;
+    // Decided by the first request to close: a row, or 0 for none.
+    std::optional<int> Ex_DropDownChoice;
 
     Ex_Window host;
     Ex_ListView list;
@@ -91,25 +93,30 @@ int DropDownPopup::Run(const Watched<Ex_Element>& opener) {
     SetForegroundWindow(window.get());
     host.SetFocusElement(list);
     RunLoopWhile([&] { return opener && host.Hwnd(); });
-    return Ex_DropDownChoice;
+    return Ex_DropDownChoice.value_or(0);
 }
 
 LRESULT DropDownPopup::OnMessage(HWND hwnd, const Message& message) {
     switch (message.id) {
-        case WM_LBUTTONDOWN: pressedInList = Ex_HitTest(&list, message.Position()) == &list; break;
-        case WM_KEYDOWN: closing |= message.wParam == VK_ESCAPE; break;
-        case WM_ACTIVATE: closing |= message.IsDeactivation(); break;
-        case WM_CLOSE: closing = true; break;
+        case kRowPicked:
+            if (!Ex_DropDownChoice) {
+                Ex_DropDownChoice = static_cast<int>(message.wParam);
+                SendMessageW(hwnd, WM_CLOSE, 0, 0);
+            }
+            return 0;
+        case WM_CLOSE:
+            if (!Ex_DropDownChoice) Ex_DropDownChoice = 0;
+            break;
         default: break;
     }
     return Ex_PopupHook(hwnd, message);
 }
 
+// Whichever press the release ends, also the one that opened the popup. The list raises no click
+// for a release beside its rows, unless no row is current: then the index is 0, and the popup
+// closes without a pick.
 void DropDownPopup::Ex_DropDownPicked(int index) {
-    if (!pressedInList || closing) return;
-    closing = true;
-    Ex_DropDownChoice = index;
-    PostMessageW(window.get(), WM_CLOSE, 0, 0);
+    PostMessageW(window.get(), kRowPicked, index, 0);
 }
 
 }  // namespace

@@ -14,6 +14,6 @@ RectI DropDownBounds(const RectI& box, int itemCount, const RectI& workArea);
 // Shows the items at the element, with the first that equals `shown` selected, and returns when
 // the popup has closed or the element is gone. Answers the index that was picked, or 0.
 //
-// A pick takes a press and a release in the popup's list. The texts are read only before it shows.
+// A release of the left button over a row picks it. The texts are read only before it shows.
 int Ex_ShowDropDown(Ex_Element& element, std::span<const std::string> items,
                     std::string_view shown);

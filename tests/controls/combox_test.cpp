@@ -155,25 +155,47 @@ TEST_F(ComboxTest, ThePopupAppearsWithItsRowsDrawnAndTheSelectedOneInView) {
     }
 }
 
-TEST_F(ComboxTest, NothingButAClickOnARowPicksIt) {
-    const auto releaseOnRow = [] {
-        MoveMouse(Popup(), OnRow(2));
-        SendMouse(Popup(), WM_LBUTTONUP, OnRow(2));
+TEST_F(ComboxTest, AReleaseOverARowPicksItWhereverThePressWas) {
+    // Places in the popup, which does not exist yet.
+    using Place = Point (*)();
+    const Place row2 = [] { return OnRow(2); };
+    const Place row4 = [] { return OnRow(4); };
+    const Place thumb = [] { return Point{50, 20}; };
+    const Place frame = [] { return Point{0, 20}; };
+    const Place listBorder = [] { return Point{2, 20}; };
+    const struct {
+        const char* name;
+        std::optional<Place> press;  // absent: the press that opened the popup is still held
+        bool dragOntoRow;
+        Place release;
+        const char* picked;
+    } cases[] = {
+        {"the opening press, released on a row", {}, true, row2, "2 "},
+        {"a press on a row, released on another", row4, true, row2, "2 "},
+        {"a press on the frame, released on a row", frame, true, row2, "2 "},
+        {"the opening press, released on the bar", {}, true, thumb, ""},
+        {"the opening press, released on the frame", {}, true, frame, ""},
+        {"a release beside the rows", {}, false, listBorder, ""},
+        {"a drag from the thumb", thumb, true, row2, ""},
     };
-    const auto dragFrom = [&](Point start) {
-        MoveMouse(Popup(), OnRow(2));
-        SendMouse(Popup(), WM_LBUTTONDOWN, start);
-        releaseOnRow();
-    };
+    for (const auto& test : cases) {
+        events.clear();
+        WithPopup(combox, [&test] {
+            if (test.press) SendMouse(Popup(), WM_LBUTTONDOWN, (*test.press)());
+            if (test.dragOntoRow) MoveMouse(Popup(), OnRow(2));
+            SendMouse(Popup(), WM_LBUTTONUP, test.release());
+            // Anything that did not pick leaves the popup open.
+            if (Popup()) Escape();
+        });
+        EXPECT_EQ(events, std::string("open close ") + test.picked) << test.name;
+    }
+}
+
+TEST_F(ComboxTest, NothingElsePicks) {
     const std::pair<const char*, std::function<void()>> cases[] = {
-        {"the release of the opening press", releaseOnRow},
-        {"a drag from the thumb",
-         [&] {
-             dragFrom({50, 20});
-         }},
-        {"a drag from the frame",
-         [&] {
-             dragFrom({0, 20});
+        {"the opening press, released on the box",
+         [this] {
+             SendMouse(window, WM_LBUTTONUP, {kBox.x + 50, kBox.y + 10});
          }},
         {"a right click", [] { RightClick(Popup(), OnRow(2)); }},
         {"a click after Esc", [] { Escape(), ClickRow(2); }},
@@ -181,7 +203,10 @@ TEST_F(ComboxTest, NothingButAClickOnARowPicksIt) {
     };
     for (const auto& [name, input] : cases) {
         events.clear();
-        WithPopup(combox, [&input = input] { input(), Escape(); });
+        WithPopup(combox, [&input = input] {
+            input();
+            if (Popup()) Escape();
+        });
         EXPECT_EQ(events, "open close ") << name;
     }
 }
