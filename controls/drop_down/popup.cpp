@@ -19,6 +19,7 @@ constexpr int kHeightPerItem = 19;
 constexpr int kFrameHeight = 6;
 constexpr int kMaxHeight = 130;
 constexpr int kWindowAlpha = 111;
+constexpr int kFrameWidth = 1;  // around the list
 constexpr Argb kHighlight = Ex_ColorToArgb(RGB(0, 96, 192), 190);
 // Posted to the popup by its list, with the row or 0 in wParam. It takes its turn behind whatever
 // else has asked the popup to close, so the first of them decides.
@@ -62,7 +63,7 @@ bool DropDownPopup::Create(HWND owner, const RectI& bounds) {
 }
 
 void DropDownPopup::CreateList(Size size) {
-    list.Create(window.get(), Inset(AtOrigin(size), 1),
+    list.Create(window.get(), Inset(AtOrigin(size), kFrameWidth),
                 {.headerHidden = true,
                  .gridLines = GridLines::None,
                  .hotTextColor = White(),
@@ -74,7 +75,10 @@ void DropDownPopup::CreateList(Size size) {
                  .visible = false});
     list.SelectOnHover(true);
     list.SetClickHandler([this](const ListEvent& event) { Ex_DropDownPicked(event.item); });
-    list.InsertColumn("", {.width = size.width - Ex_ScrollBar::kThickness});
+    // As wide as the rows beside the vertical bar, so that a trimmed text ends in view.
+    const int besideBar =
+        size.width - 2 * (kFrameWidth + Ex_ListView::kBorderWidth) - Ex_ScrollBar::kThickness;
+    list.InsertColumn("", {.width = besideBar});
 }
 
 // The list stays hidden until it is scrolled into place, so that its rows are drawn only once.

@@ -30,9 +30,8 @@ void Ex_ListView::SetImageLists(const ImageLists& lists) {
     itemImageList = lists.items.value_or(itemImageList);
     if (!Handle()) return;
 
-    Layout();
-    PlaceScrollBars();
-    PostScrollUpdate();
+    Rebuild();
+    RenderAndPaint();
 }
 
 LRESULT Ex_ListView::ElementProc(const Message& message) {

@@ -101,7 +101,7 @@ struct Ex_ListItem {
     int indent = 0;  // in widths of an icon
     Argb textColor;
     bool checkState = false;
-    std::optional<Point> checkPos;  // where in the rows' bitmap the check box was last drawn
+    bool inSelection = false;  // in the list's selection, which keeps the order of selecting
 };
 
 struct ListHit {
@@ -130,11 +130,13 @@ using ListRoutine = std::function<void(const ListEvent&)>;
 // drawing and scrolling does not depend on the number of items. A hidden list draws no rows.
 class Ex_ListView : public Ex_Element {
 public:
+    static constexpr int kBorderWidth = 2;  // inside the element's edges
+
     ~Ex_ListView() override { Destroy(); }
 
     Ex_Element* Create(ElementParent where, const RectI& bounds,
                        const ListViewOptions& options = {});
-    // Lays the list out anew, but does not draw it.
+    // Lays the list out anew, and draws it with its header.
     void SetImageLists(const ImageLists& lists);
 
     // Answers the column's index. The items get an empty text and icon 0 in it.
@@ -235,6 +237,9 @@ private:
     void NotifyItem(int item, ItemChange change = ItemChange::Edited);
     void NotifyIfInView(int item, ItemChange change = ItemChange::Edited);
     void EmptySelection();
+    void AddToSelection(int item);
+    void RemoveFromSelection(int item);
+    void KeepSelectedAtCurrent(int movedTo);
     bool ItemMatches(const Ex_ListItem& item, std::string_view text,
                      const FindOptions& options) const;
 
@@ -242,9 +247,16 @@ private:
     void Layout();
     static Size IconSize(HIMAGELIST imageList);
     int ColumnsWidth() const;
-    void UpdateContentWidth();
+    void FitContent();
+    void FitContentInto(int width);
     void UpdateContentHeight();
     RectI ItemsArea() const;
+    static RectI CellArea(int x, int width, const RectI& row);
+    RectI FirstCellArea(const Ex_ListItem& item, const RectI& row) const;
+    static RectI CheckBoxIn(const RectI& firstCell);
+    static RectI BesideCheckBox(const RectI& firstCell);
+    // In the rows' bitmap; none where no check box is drawn.
+    std::optional<RectI> CheckBoxRect(int item) const;
     int ItemAtY(int y) const;
     void FindVisibleItems();
     bool IsInView(int item) const { return item >= firstVisible && item <= lastVisible; }
@@ -268,7 +280,7 @@ private:
     bool RedrawItem(int item);
     bool RedrawFrom(int item);
     void DrawItem(Gdiplus::Graphics& target, int index);
-    void DrawReportRow(Gdiplus::Graphics& target, Ex_ListItem& item, const RectI& row) const;
+    void DrawReportRow(Gdiplus::Graphics& target, const Ex_ListItem& item, const RectI& row) const;
     void DrawSingleCell(Gdiplus::Graphics& target, const Ex_ListItem& item,
                         const RectI& place) const;
     void DrawCell(Gdiplus::Graphics& target, const Cell& cell, const RectI& area) const;

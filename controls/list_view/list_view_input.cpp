@@ -26,7 +26,10 @@ ListHit Ex_ListView::HitTest(Point point) const {
     ListHit hit;
     if (view == ListViewKind::Report) hit.column = ColumnAtX(inRows.x - scrollX);
     for (int item = firstVisible; item <= lastVisible && IsValidIndex(item); ++item) {
-        if (Ex_PointInRect(ItemRect(item), inRows)) hit.item = item;
+        if (Ex_PointInRect(ItemRect(item), inRows)) {
+            hit.item = item;
+            break;
+        }
     }
     return hit;
 }
@@ -43,10 +46,9 @@ int Ex_ListView::ColumnAtX(int x) const {
 }
 
 bool Ex_ListView::IsOnCheckBox(int item, Point point) const {
-    const std::optional<Point> drawnAt = ItemAt(items, item)->checkPos;
-    if (!drawnAt) return false;
-    const RectI box{drawnAt->x + scrollX, drawnAt->y, kCheckBoxSize, kCheckBoxSize};
-    return Ex_PointInRect(Ex_AdjustRect(box, itemsRect.x, itemsRect.y), ToLocal(point));
+    const std::optional<RectI> box = CheckBoxRect(item);
+    if (!box) return false;
+    return Ex_PointInRect(Ex_AdjustRect(*box, itemsRect.x + scrollX, itemsRect.y), ToLocal(point));
 }
 
 void Ex_ListView::ShowState(int item, ListItemState state) {
@@ -96,7 +98,7 @@ void Ex_ListView::OnPress(const Message& message) {
         ToggleSelected(item);
     } else if (IsHeld(VK_SHIFT)) {
         SelectRangeTo(item);
-    } else if (message.id == WM_RBUTTONDOWN && SelectionIndexOf(item).selected) {
+    } else if (message.id == WM_RBUTTONDOWN && ItemAt(items, item)->inSelection) {
         currentItem = item;  // the selection stays, for a context menu to act on
     } else {
         SelectOnly(item);
@@ -118,8 +120,8 @@ void Ex_ListView::MoveCurrentTo(int item) {
 
 void Ex_ListView::ToggleSelected(int item) {
     const bool select = !IsSelected(item);
-    std::erase(selection, item);
-    if (select) selection.push_back(item);
+    RemoveFromSelection(item);
+    if (select) AddToSelection(item);
     ShowState(item, select ? ListItemState::Selected : ListItemState::Normal);
     currentItem = item;
 }
@@ -130,15 +132,17 @@ void Ex_ListView::SelectRangeTo(int item) {
     const int step = item < currentItem ? -1 : 1;
     for (int next = currentItem; next != item + step; next += step) {
         ItemState(next, ListItemState::Selected);
-        selection.push_back(next);
+        AddToSelection(next);
     }
     RenderAndPaint();
 }
 
 void Ex_ListView::SelectOnly(int item) {
-    for (const int selected : std::exchange(selection, {item})) {
+    for (const int selected : std::exchange(selection, {})) {
+        ItemAt(items, selected)->inSelection = false;
         if (selected != item) ShowState(selected, ListItemState::Normal);
     }
+    AddToSelection(item);
     MoveCurrentTo(item);
 }
 

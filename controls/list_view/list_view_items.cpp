@@ -56,7 +56,7 @@ int Ex_ListView::InsertColumn(std::string title, const ListColumnOptions& option
         InsertItemAt(item.texts, index, {});
         InsertItemAt(item.icons, index, 0);
     }
-    UpdateContentWidth();
+    FitContent();
     NotifyColumns(true);
     return index;
 }
@@ -68,7 +68,7 @@ bool Ex_ListView::DeleteColumn(int column) {
         EraseItemAt(item.texts, column);
         EraseItemAt(item.icons, column);
     }
-    UpdateContentWidth();
+    FitContent();
     NotifyColumns(true);
     return true;
 }
@@ -87,7 +87,7 @@ int Ex_ListView::ColumnWidth(int column) const {
 
 bool Ex_ListView::SetColumnWidth(int column, int width) {
     if (!SetMember(columns, column, &Ex_ListColumn::width, width)) return false;
-    UpdateContentWidth();
+    FitContent();
     PostMsg(EXM_LV_COLUMNSCHANGED, 0, 1);
     return true;
 }
@@ -119,17 +119,23 @@ int Ex_ListView::InsertItem(std::string text, const ListItemOptions& options) {
     if (index < ItemCount()) {
         for (int& selected : selection) selected += selected >= index;
     }
+    if (singleSelection && currentItem >= index && IsSelected(currentItem + 1)) {
+        KeepSelectedAtCurrent(currentItem + 1);
+    }
     UpdateContentHeight();
     PostScrollUpdate();
-    if (options.redraw) NotifyIfInView(index, ItemChange::Inserted);
+    // Every row from the new one down has moved, also when it lies above those in view.
+    if (options.redraw && index <= lastVisible) NotifyItem(index, ItemChange::Inserted);
     return index;
 }
 
 bool Ex_ListView::DeleteItem(int item) {
+    const bool selectedMoves = singleSelection && currentItem >= item && IsSelected(currentItem);
     if (!EraseItemAt(items, item)) return false;
 
     std::erase(selection, item);
     for (int& selected : selection) selected -= selected > item;
+    if (selectedMoves) KeepSelectedAtCurrent(currentItem > item ? currentItem - 1 : 0);
     UpdateContentHeight();
     SendMsg(EXM_LV_UPDATESCROLL);
     NotifyItem(item, ItemChange::Deleted);
@@ -232,8 +238,30 @@ Bytes Ex_ListView::ItemsBlock(std::optional<ByteView> contents) const {
 
 // Does not draw.
 void Ex_ListView::EmptySelection() {
-    for (const int item : selection) ItemState(item, ListItemState::Normal);
+    for (const int item : selection) {
+        ItemState(item, ListItemState::Normal);
+        ItemAt(items, item)->inSelection = false;
+    }
     selection.clear();
+}
+
+void Ex_ListView::AddToSelection(int item) {
+    ItemAt(items, item)->inSelection = true;
+    selection.push_back(item);
+}
+
+void Ex_ListView::RemoveFromSelection(int item) {
+    Ex_ListItem* record = ItemAt(items, item);
+    if (!std::exchange(record->inSelection, false)) return;
+    std::erase(selection, item);
+}
+
+// In single selection the current item is the selected one, and it keeps its number when items
+// come and go above it. So the item that was selected, which now lies at movedTo or is gone (0),
+// hands its state on to the one that has taken its number. Does not draw.
+void Ex_ListView::KeepSelectedAtCurrent(int movedTo) {
+    ItemState(movedTo, ListItemState::Normal);
+    ItemState(currentItem, ListItemState::Selected);
 }
 
 void Ex_ListView::CurrentItem(int item) {
@@ -250,9 +278,9 @@ void Ex_ListView::CurrentItem(int item) {
 
 bool Ex_ListView::Select(int item) {
     if (singleSelection || !IsValidIndex(item)) return false;
-    if (SelectionIndexOf(item).selected) return true;
+    if (ItemAt(items, item)->inSelection) return true;
 
-    selection.push_back(item);
+    AddToSelection(item);
     ItemState(item, ListItemState::Selected);
     NotifyIfInView(item);
     return true;
@@ -260,14 +288,16 @@ bool Ex_ListView::Select(int item) {
 
 bool Ex_ListView::Deselect(int item) {
     if (!IsValidIndex(item)) return false;
-    if (std::erase(selection, item) == 0) return true;
+    if (!ItemAt(items, item)->inSelection) return true;
 
+    RemoveFromSelection(item);
     ItemState(item, ListItemState::Normal);
     NotifyIfInView(item);
     return true;
 }
 
 SelectionPlace Ex_ListView::SelectionIndexOf(int item) const {
+    if (!MemberOf(items, item, &Ex_ListItem::inSelection)) return {false, SelectedCount() + 1};
     const auto found = std::ranges::find(selection, item);
     return {found != selection.end(), static_cast<int>(found - selection.begin()) + 1};
 }

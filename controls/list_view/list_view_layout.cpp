@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kBorderWidth = 2;
+constexpr int kBorderWidth = Ex_ListView::kBorderWidth;
 constexpr int kBarThickness = Ex_ScrollBar::kThickness;
 constexpr int kHorizontalLineStep = 5;
 // A bar ends a pixel short of its area at either end.
@@ -17,6 +17,17 @@ constexpr int kTextPadding = 3;
 constexpr int kIconPadding = 6;
 constexpr int kIconCellPadding = 8;
 constexpr int kIconCellExtraWidth = 20;
+
+// What a report cell keeps free on each side, clear of the grid lines.
+constexpr int kCellLeft = 1;
+constexpr int kCellTop = 1;
+constexpr int kCellRight = 2;
+constexpr int kCellBottom = 1;
+constexpr int kCheckBoxGap = 1;  // between the check box and the rest of the first cell
+
+RectI Indent(const RectI& area, int by) {
+    return Ex_AdjustRect(area, by, 0, -by);
+}
 
 int HeaderHeight(int lineHeight, int iconHeight) {
     return std::max(lineHeight, iconHeight) + kIconPadding;
@@ -52,11 +63,9 @@ void Ex_ListView::Layout() {
 
     rowHeight = RowHeight(view, lineHeight, IconSize(itemImageList).height);
     cellWidth = rowHeight + kIconCellExtraWidth;
-    itemsPerRow = view == ListViewKind::Icon ? std::max(listRect.width / cellWidth, 1) : 1;
     OnLayout(innerRect, headerRect, listRect);
 
-    UpdateContentWidth();
-    UpdateContentHeight();
+    FitContent();
     itemsRect = ItemsArea();
 }
 
@@ -66,9 +75,18 @@ int Ex_ListView::ColumnsWidth() const {
     return width;
 }
 
-void Ex_ListView::UpdateContentWidth() {
+// The columns or cells get the width beside the vertical bar where the rows call for it, and the
+// rows the height above a horizontal bar where the columns do.
+void Ex_ListView::FitContent() {
+    FitContentInto(listRect.width);
+    if (contentHeight > ItemsArea().height) FitContentInto(listRect.width - kBarThickness);
+}
+
+void Ex_ListView::FitContentInto(int width) {
+    itemsPerRow = view == ListViewKind::Icon ? std::max(width / cellWidth, 1) : 1;
+    UpdateContentHeight();
     const int needed = view == ListViewKind::Report ? ColumnsWidth() : 0;
-    contentWidth = needed > listRect.width ? needed + kTrailingRoom : listRect.width;
+    contentWidth = needed > width ? needed + kTrailingRoom : listRect.width;
 }
 
 void Ex_ListView::UpdateContentHeight() {
@@ -97,6 +115,32 @@ RectI Ex_ListView::ItemRect(int item) const {
             return {(item - 1) % itemsPerRow * cellWidth, y, cellWidth, rowHeight};
     }
     return {};
+}
+
+RectI Ex_ListView::CellArea(int x, int width, const RectI& row) {
+    return {x + kCellLeft, row.y + kCellTop, width - kCellLeft - kCellRight,
+            row.height - kCellTop - kCellBottom};
+}
+
+RectI Ex_ListView::FirstCellArea(const Ex_ListItem& item, const RectI& row) const {
+    const RectI area = CellArea(0, columns.front().width, row);
+    return Indent(area, item.indent * IconSize(itemImageList).width);
+}
+
+// Vertically centred at the start of the first cell.
+RectI Ex_ListView::CheckBoxIn(const RectI& firstCell) {
+    const int y = (2 * firstCell.y + firstCell.height - kCheckBoxSize) / 2;
+    return {firstCell.x, y, kCheckBoxSize, kCheckBoxSize};
+}
+
+RectI Ex_ListView::BesideCheckBox(const RectI& firstCell) {
+    return Indent(firstCell, kCheckBoxSize + kCheckBoxGap);
+}
+
+std::optional<RectI> Ex_ListView::CheckBoxRect(int item) const {
+    const Ex_ListItem* record = ItemAt(items, item);
+    if (!record || !checkBoxes || columns.empty() || columns.front().width <= 0) return {};
+    return CheckBoxIn(FirstCellArea(*record, ItemRect(item)));
 }
 
 void Ex_ListView::FindVisibleItems() {
@@ -139,9 +183,12 @@ Point Ex_ListView::ScrollRange() const {
 // Fits the bars to the content. True when that has moved the rows or changed their area.
 bool Ex_ListView::UpdateScrollBars() {
     scrollUpdatePosted = false;
+    const int widthBefore = contentWidth;
+    FitContent();
     const bool resized = itemsRect != ItemsArea();
     itemsRect = ItemsArea();
     if (resized) PlaceScrollBars();
+    if (contentWidth != widthBefore) RenderHeader();
 
     const Point before{scrollX, scrollY};
     const Point range = ScrollRange();

@@ -17,6 +17,24 @@ constexpr Argb kHeaderBottom = White(153);
 constexpr int kHotAlpha = 51;
 constexpr int kSelectedAlpha = 102;
 
+// A header title keeps a pixel from the separator before it, and clear of the rule under it.
+constexpr int kTitleLeft = 1;
+constexpr int kTitleTop = 1;
+constexpr int kTitleBottom = 2;
+// The separators end short of the header's top and of its rule.
+constexpr int kSeparatorTop = 2;
+constexpr int kSeparatorBottom = 3;
+constexpr int kRuleAboveBottom = 2;  // the line under the titles
+
+constexpr int kIconCellMargin = 1;
+// Where an icon and its text go in a cell, and the room between them.
+constexpr Point kReportTextOffset{1, 0};
+constexpr Point kIconViewTextOffset{0, 3};
+constexpr Point kListTextOffset{2, 0};
+constexpr int kIconTextGap = 2;
+// In the icon and list views the text starts this much further left, and has the cell's width.
+constexpr int kSingleCellTextShift = 2;
+
 // Four cells side by side: clear, clear and highlighted, ticked, ticked and highlighted.
 Gdiplus::Bitmap* Ex_CheckBoxSprite() {
     static const BitmapPtr sprite = EmbeddedPicture(IDR_CHECK_BOXES);
@@ -51,10 +69,6 @@ void DrawRule(Gdiplus::Graphics& target, Point from, Point to) {
                 {ToFloat(to.x), ToFloat(to.y)});
 }
 
-RectI Indent(const RectI& area, int by) {
-    return Ex_AdjustRect(area, by, 0, -by);
-}
-
 BitmapPtr IconOf(HIMAGELIST imageList, int index) {
     if (!imageList || index < 0) return nullptr;
     const UniqueIcon icon(ImageList_GetIcon(imageList, index, ILD_NORMAL));
@@ -86,7 +100,8 @@ void Ex_ListView::RenderHeader() {
     Gdiplus::Graphics target(headerBitmap.get());
     Ex_FillGradient(target, AtOrigin(size), kHeaderTop, kHeaderBottom);
     DrawColumnTitles(target);
-    DrawRule(target, {0, size.height - 2}, {size.width, size.height - 2});
+    const int ruleY = size.height - kRuleAboveBottom;
+    DrawRule(target, {0, ruleY}, {size.width, ruleY});
 }
 
 void Ex_ListView::DrawColumnTitles(Gdiplus::Graphics& target) const {
@@ -94,13 +109,15 @@ void Ex_ListView::DrawColumnTitles(Gdiplus::Graphics& target) const {
     const Argb color = Either(headerTextColor, kDefaultTextColor);
     int x = 0;
     for (const Ex_ListColumn& column : columns) {
-        const RectI area{x + 1, 1, column.width - 1, headerRect.height - 3};
+        const RectI area{x + kTitleLeft, kTitleTop, column.width - kTitleLeft,
+                         headerRect.height - kTitleTop - kTitleBottom};
         x += column.width;
         if (column.width <= 0) continue;
 
         DrawCell(target, {headerImageList, column.icon, column.title, column.alignment, color},
                  area);
-        DrawRule(target, {x - 1, area.y + 2}, {x - 1, area.Bottom() - 3});
+        DrawRule(target, {x - 1, area.y + kSeparatorTop},
+                 {x - 1, area.Bottom() - kSeparatorBottom});
     }
 }
 
@@ -178,11 +195,11 @@ bool Ex_ListView::RedrawFrom(int item) {
 
 // Draws over a place that is blank.
 void Ex_ListView::DrawItem(Gdiplus::Graphics& target, int index) {
-    Ex_ListItem* item = ItemAt(items, index);
+    const Ex_ListItem* item = ItemAt(items, index);
     if (!item) return;
 
     const RectI place = ItemRect(index);
-    const RectI area = view == ListViewKind::Icon ? Inset(place, 1) : place;
+    const RectI area = view == ListViewKind::Icon ? Inset(place, kIconCellMargin) : place;
     Ex_SetClipRect(target, area);
     if (const Argb fill = FillOf(*item)) target.Clear(fill);
 
@@ -194,21 +211,18 @@ void Ex_ListView::DrawItem(Gdiplus::Graphics& target, int index) {
     if (view != ListViewKind::Icon) DrawGridLines(target, area);
 }
 
-void Ex_ListView::DrawReportRow(Gdiplus::Graphics& target, Ex_ListItem& item,
+void Ex_ListView::DrawReportRow(Gdiplus::Graphics& target, const Ex_ListItem& item,
                                 const RectI& row) const {
     int x = 0;
     for (std::size_t index = 0; index < columns.size(); ++index) {
         const Ex_ListColumn& column = columns[index];
-        RectI area{x + 1, row.y + 1, column.width - 3, row.height - 2};
+        RectI area = index == 0 ? FirstCellArea(item, row) : CellArea(x, column.width, row);
         x += column.width;
         if (column.width <= 0) continue;
 
-        if (index == 0) area = Indent(area, item.indent * IconSize(itemImageList).width);
         if (index == 0 && checkBoxes) {
-            const int y = (2 * area.y + area.height - kCheckBoxSize) / 2;
-            item.checkPos = Point{area.x, y};
-            DrawCheckBox(target, {area.x, y, kCheckBoxSize, kCheckBoxSize}, item.checkState);
-            area = Indent(area, kCheckBoxSize + 1);
+            DrawCheckBox(target, CheckBoxIn(area), item.checkState);
+            area = BesideCheckBox(area);
         }
         DrawCell(target,
                  {itemImageList, item.icons[index], item.texts[index], column.alignment,
@@ -228,9 +242,9 @@ void Ex_ListView::DrawSingleCell(Gdiplus::Graphics& target, const Ex_ListItem& i
 
 IconTextOptions Ex_ListView::CellArrangement() const {
     switch (view) {
-        case ListViewKind::Report: return {iconLayout, {1, 0}};
-        case ListViewKind::Icon: return {iconLayout, {0, 3}, 2};
-        case ListViewKind::List: return {iconLayout, {2, 0}, 2};
+        case ListViewKind::Report: return {iconLayout, kReportTextOffset};
+        case ListViewKind::Icon: return {iconLayout, kIconViewTextOffset, kIconTextGap};
+        case ListViewKind::List: return {iconLayout, kListTextOffset, kIconTextGap};
     }
     return {};
 }
@@ -245,7 +259,8 @@ void Ex_ListView::DrawCell(Gdiplus::Graphics& target, const Cell& cell, const Re
     if (icon) Ex_DrawImageAt(target, icon.get(), layout.icon);
 
     if (view != ListViewKind::Report) {
-        layout.text = {layout.text.x - 2, layout.text.y, area.width, layout.text.height};
+        layout.text = {layout.text.x - kSingleCellTextShift, layout.text.y, area.width,
+                       layout.text.height};
     }
     // To GDI+, no width would mean no limit.
     if (text.empty() || layout.text.width <= 0) return;

@@ -1,5 +1,6 @@
 #include "controls/list_view/list_view.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -153,6 +154,46 @@ TEST_F(ListViewTest, TheSelectionFollowsItsItemsButTheCurrentItemKeepsItsNumber)
     EXPECT_TRUE(IsUpToDate());
 }
 
+TEST_F(ListViewTest, AnInsertionOrDeletionAboveTheRowsInViewRedrawsThem) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"an insertion", [this] { list.InsertItem("new", {.index = 1, .redraw = true}); }},
+        {"a deletion", [this] { list.DeleteItem(1); }},
+    };
+    for (const auto& [name, change] : cases) {
+        Fill(30);
+        list.EnsureVisible(20);
+        change();
+        EXPECT_TRUE(IsUpToDate()) << name;
+    }
+}
+
+TEST_F(ListViewTest, InSingleSelectionTheRowOfTheCurrentNumberIsTheOnlySelectedOne) {
+    const auto selectedRows = [this] {
+        Numbers rows;
+        for (int item = 1; item <= list.ItemCount(); ++item) {
+            if (list.IsSelected(item)) rows.push_back(item);
+        }
+        return rows;
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"an insertion above it", [this] { list.InsertItem("new", {.index = 3, .redraw = true}); }},
+        {"an insertion in its place",
+         [this] { list.InsertItem("new", {.index = 5, .redraw = true}); }},
+        {"a deletion above it", [this] { list.DeleteItem(2); }},
+        {"its deletion", [this] { list.DeleteItem(5); }},
+    };
+    for (const auto& [name, change] : cases) {
+        Fill(8);
+        Click(window, On(5));
+        change();
+        EXPECT_EQ(list.CurrentItem(), 5) << name;
+        EXPECT_EQ(selectedRows(), Numbers{5}) << name;
+        EXPECT_TRUE(IsUpToDate()) << name;
+        Click(window, On(7));
+        EXPECT_EQ(selectedRows(), Numbers{7}) << name;
+    }
+}
+
 TEST_F(ListViewTest, TracksTheHotRowAndSelectsOneRowAtATime) {
     Fill(30);
     Numbers clicks;
@@ -222,6 +263,31 @@ TEST_F(ListViewTest, SelectsSeveralWithControlAndShift) {
     Click(window, On(3));
     EXPECT_EQ(list.Selection(), Numbers{3});
     EXPECT_TRUE(Shows(On(2), kWhite));
+}
+
+TEST_F(ListViewTest, SelectingOneByOneKeepsTheOrderOfSelectingThroughChanges) {
+    Fill(6, {.singleSelection = false});
+    list.CurrentItem(2);  // shows as selected, but is not in the selection
+    for (const int item : {4, 2, 4, 6}) EXPECT_TRUE(list.Select(item));
+    EXPECT_EQ(list.Selection(), (Numbers{4, 2, 6}));
+
+    list.InsertItem("new", {.index = 1});
+    list.DeleteItem(3);
+    EXPECT_EQ(list.Selection(), (Numbers{4, 6}));
+    EXPECT_EQ(list.CellText(4), "4");
+    const SelectionPlace absent = list.SelectionIndexOf(5);
+    EXPECT_EQ((Numbers{absent.selected, absent.position}), (Numbers{0, 3}));
+    EXPECT_TRUE(list.Deselect(4) && list.Select(5) && list.Select(4));
+    EXPECT_EQ(list.Selection(), (Numbers{6, 5, 4}));
+    EXPECT_EQ(list.SelectionIndexOf(4).position, 3);
+
+    // Whatever empties the selection lets each item in again.
+    Click(window, On(2));
+    EXPECT_TRUE(list.Select(6));
+    EXPECT_EQ(list.Selection(), (Numbers{2, 6}));
+    list.CurrentItem(1);
+    EXPECT_TRUE(list.Select(2));
+    EXPECT_EQ(list.Selection(), Numbers{2});
 }
 
 TEST_F(ListViewTest, ACheckBoxTogglesWithoutSelectingWhereverTheListHasMoved) {
@@ -335,6 +401,32 @@ TEST_F(ListViewTest, HeaderAndRowsScrollSidewaysTogether) {
     list.SetColumnWidth(1, 50);
     EXPECT_TRUE(WaitUntil([&] { return !HorizontalBar().Visible(); }));
     EXPECT_EQ(list.HitTest({kList.x + 10, kList.y + 30}).column, 1);
+}
+
+TEST_F(ListViewTest, HeaderIconsGivenAfterTheColumnsAreDrawn) {
+    const auto icons = RedIcon(16);
+    list.Create(window, kList);
+    list.InsertColumn("A", {.icon = 0});
+    list.SetImageLists({.header = icons.get()});
+    PumpPendingMessages();
+    EXPECT_EQ(CountPixels(host, kList, kRed), 16 * 16);
+}
+
+TEST_F(ListViewTest, NothingLiesUnderTheVerticalBar) {
+    // Columns that fit the list, but not the room beside its bar, call for the horizontal bar.
+    Fill(30);
+    list.InsertColumn("", {.width = kList.width - 4 - 100 - 5});
+    PumpPendingMessages();
+    EXPECT_TRUE(VerticalBar().Visible());
+    EXPECT_TRUE(HorizontalBar().Visible());
+
+    // Four cells fit the list, and three beside its bar.
+    Fill(40, {.view = ListViewKind::Icon});
+    const int cellWidth = list.ItemRect(1).width;
+    list.Width(4 * cellWidth + 5 + 4);
+    PumpPendingMessages();
+    EXPECT_TRUE(VerticalBar().Visible());
+    EXPECT_EQ(list.ItemRect(4), Ex_AdjustRect(list.ItemRect(1), 0, list.ItemRect(1).height));
 }
 
 TEST_F(ListViewTest, TheHeaderIsAsHighAsItsTitlesOrItsIcons) {
