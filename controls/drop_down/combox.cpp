@@ -156,7 +156,9 @@ LRESULT Ex_Combox::ElementProc(const Message& message) {
         case EXM_KILLFOCUS: Paint(IsEdit(message.lParam)); break;
         case EXM_MOUSEENTER: Paint(true); break;
         case EXM_MOUSELEAVE: return OnMouseLeave(message.lParam);
-        case EXM_OWNDISABLEDLOOK: PassDisabledToEdit(); break;
+        case EXM_DISABLEDCHANGED:
+            if (editable) edit.Disabled(Disabled());
+            break;
         case EXM_QUERYFOCUS: return editable && edit.HasFocus() ? 1 : kUnhandled;
         case EXM_RESIZED:
             if (editable) edit.MoveTo(EditBounds());
@@ -177,13 +179,8 @@ LRESULT Ex_Combox::OnKeyDown(WPARAM key) {
 
 LRESULT Ex_Combox::OnMouseLeave(LPARAM entered) {
     if (IsEdit(entered)) return 0;
-    PassDisabledToEdit();  // this is the only message that an element gets when it is enabled
     Paint(false);
     return kUnhandled;
-}
-
-void Ex_Combox::PassDisabledToEdit() {
-    if (editable) edit.Disabled(Disabled());
 }
 
 void Ex_Combox::OnEditChanged() {
@@ -205,7 +202,7 @@ void Ex_Combox::OnSetFocus() {
 void Ex_Combox::OnDestroy() {
     ClearItems();
     stringFormat.Delete();
-    hot = false;
+    hot = open = false;
     // An open popup is to notice that it has lost its list.
     if (std::exchange(droppedDown, false)) WakeLoop();
 }
@@ -213,13 +210,15 @@ void Ex_Combox::OnDestroy() {
 void Ex_Combox::DropDown() {
     if (droppedDown) return;
     const auto alive = Watch();
-    droppedDown = true;
+    droppedDown = open = true;
     Paint();
     Raise(onDropDown);
     if (!alive) return;
 
     const std::vector<std::string> offered = items;
-    const int picked = Ex_ShowDropDown(*this, offered, text);
+    const int picked = Ex_ShowDropDown(*this, offered, text, [this, alive] {
+        if (alive) OnPopupGone();
+    });
     if (!alive) return;
     Raise(onCloseUp);
     if (!alive) return;
@@ -227,7 +226,7 @@ void Ex_Combox::DropDown() {
     // If the items have changed meanwhile, the index may now stand for one that was not picked.
     if (IsValidIndex(picked) && ItemText(picked) == *ItemAt(offered, picked)) TakePick(picked);
     if (!alive) return;
-    droppedDown = false;
+    droppedDown = open = false;
     Paint(!FocusIsElsewhere());
 }
 
@@ -239,17 +238,21 @@ void Ex_Combox::TakePick(int index) {
     if (alive && editable) edit.Text(Text());
 }
 
-bool Ex_Combox::FocusIsElsewhere() {
-    return Host()->Focus() && !HasFocus();
+void Ex_Combox::OnPopupGone() {
+    open = false;
+    Paint(!FocusIsElsewhere());
+}
+
+// Where a press on another element has closed the popup, that element has the focus now.
+bool Ex_Combox::FocusIsElsewhere() const {
+    const Ex_Element* focus = Host()->Focus();
+    return focus && focus != this && !(editable && focus == &edit);
 }
 
 void Ex_Combox::Paint(std::optional<bool> asHot) {
     const auto paint = Ex_BeginPaint(*this);
     if (!paint) return;
 
-    // A press on another element closes the popup, but DropDown returns only after whatever that
-    // press has started, such as the next popup.
-    const bool open = droppedDown && !FocusIsElsewhere();
     hot = open || asHot.value_or(hot);
     DrawFrameCell(paint->graphics, hot ? FrameCell::Hot : FrameCell::Normal, paint->area,
                   kFrameAlpha);

@@ -77,14 +77,14 @@ private:
     bool IsEdit(LPARAM element) const { return editable && element == ElementParam(&edit); }
     LRESULT OnKeyDown(WPARAM key);
     LRESULT OnMouseLeave(LPARAM entered);
-    void PassDisabledToEdit();
     void OnEditChanged();
     void OnEditLeave();
     void OnSetFocus();
     void OnDestroy();
     void DropDown();
     void TakePick(int index);
-    bool FocusIsElsewhere();
+    void OnPopupGone();
+    bool FocusIsElsewhere() const;
     void Paint(std::optional<bool> asHot = {});
     void PaintText(const Ex_PaintContext& paint) const;
 
@@ -96,8 +96,9 @@ private:
     Ex_StringFormat stringFormat;
     bool editable = false;
     Ex_Edit edit;
-    bool droppedDown = false;
-    bool hot = false;  // the look that was last painted
+    bool droppedDown = false;  // while the popup runs, which may be after its window has gone
+    bool open = false;         // while the popup shows
+    bool hot = false;          // the look that was last painted
 
     std::function<void()> onDropDown;
     std::function<void()> onCloseUp;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "base/message_loop.h"
 #include "controls/drop_down/skin.h"
@@ -34,6 +35,7 @@ void Ex_PaintDropDownPopup(HWND, Gdiplus::Graphics& graphics, Size size) {
 // returned, so nothing is shared between runs.
 class DropDownPopup {
 public:
+    explicit DropDownPopup(std::function<void()> gone) : gone(std::move(gone)) {}
     bool Create(HWND owner, const RectI& bounds);
     void Fill(std::span<const std::string> items, std::string_view shown);
     int Run(const Watched<Ex_Element>& opener);
@@ -45,6 +47,7 @@ private:
 
     // Decided by the first request to close: a row, or 0 for none.
     std::optional<int> Ex_DropDownChoice;
+    std::function<void()> gone;
 
     Ex_Window host;
     Ex_ListView list;
@@ -111,6 +114,9 @@ LRESULT DropDownPopup::OnMessage(HWND hwnd, const Message& message) {
         case WM_CLOSE:
             if (!Ex_DropDownChoice) Ex_DropDownChoice = 0;
             break;
+        case WM_DESTROY:
+            if (gone) std::exchange(gone, {})();
+            break;
         default: break;
     }
     return Ex_PopupHook(hwnd, message);
@@ -133,13 +139,13 @@ RectI DropDownBounds(const RectI& box, int itemCount, const RectI& workArea) {
     return {box.x, fitsBelow ? box.Bottom() : box.y - height, box.width, height};
 }
 
-int Ex_ShowDropDown(Ex_Element& element, std::span<const std::string> items,
-                    std::string_view shown) {
+int Ex_ShowDropDown(Ex_Element& element, std::span<const std::string> items, std::string_view shown,
+                    std::function<void()> gone) {
     const RectI owner = WindowBounds(element.Hwnd());
     const RectI box = Ex_AdjustRect(Trunc(element.Rect()), owner.x, owner.y);
     const auto opener = element.Watch();
 
-    DropDownPopup popup;
+    DropDownPopup popup(std::move(gone));
     if (!popup.Create(element.Hwnd(), DropDownBounds(box, CountOf(items), Ex_GetWorkArea()))) {
         return 0;
     }

@@ -145,7 +145,8 @@ void Ex_Element::Disabled(bool value) {
         PostMsg(EXM_KILLFOCUS);
     }
     PostMsg(EXM_MOUSELEAVE);
-    Invalidate();
+    SendMsg(EXM_DISABLEDCHANGED, 0, value);
+    if (alive) Invalidate();
 }
 
 bool Ex_Element::HasFocus() {

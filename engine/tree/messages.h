@@ -26,6 +26,7 @@ constexpr UINT EXM_ALPHACHANGED = 0x2815;     // lParam the alpha
 constexpr UINT EXM_BKGNDCHANGED = 0x2816;
 constexpr UINT EXM_TRANSITIONSTART = 0x2817;
 constexpr UINT EXM_TRANSITIONEND = 0x2818;
+constexpr UINT EXM_DISABLEDCHANGED = 0x2819;  // lParam 1: disabled, 0: enabled again
 
 // To a host window, which any program can send to: it looks up every element and ticket among its
 // own and ignores the rest.
