@@ -1,5 +1,7 @@
 #include "engine/drawing/clip.h"
 
+#include <utility>
+
 #include "engine/drawing/color.h"
 
 void ClipAndClear(Gdiplus::Graphics& graphics, const RectF& area) {
@@ -15,6 +17,16 @@ RectF Ex_VisibleClipBounds(const Gdiplus::Graphics& graphics) {
 
 std::unique_ptr<Gdiplus::Region> Ex_RegionFromHrgn(HRGN region) {
     return std::make_unique<Gdiplus::Region>(region);
+}
+
+PixelClip::PixelClip(UniqueRegion pixels)
+    : shape(std::move(pixels)), region(Ex_RegionFromHrgn(shape.get())) {}
+
+bool PixelClip::Holds(const RectF& area) const {
+    const RectI pixels = CoveringPixels(area);
+    const UniqueRegion outside(CreateRectRgn(pixels.x, pixels.y, pixels.Right(), pixels.Bottom()));
+    return outside && shape &&
+           CombineRgn(outside.get(), outside.get(), shape.get(), RGN_DIFF) == NULLREGION;
 }
 
 std::vector<RectF> Ex_RegionRects(const Gdiplus::Region& region) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/handles.h"
 #include "base/win32.h"
 #include "engine/drawing/geometry.h"
 
@@ -32,6 +33,21 @@ RectF Ex_VisibleClipBounds(const Gdiplus::Graphics& graphics);
 
 // A copy: the GDI region stays the caller's.
 std::unique_ptr<Gdiplus::Region> Ex_RegionFromHrgn(HRGN region);
+
+// A shape of whole pixels to clip to. GDI+ would answer whether it holds an area only by working
+// the shape out anew, as it does for each thing drawn under it, so the GDI region stays beside it.
+class PixelClip {
+public:
+    explicit PixelClip(UniqueRegion pixels);
+
+    const Gdiplus::Region& Region() const { return *region; }
+    // Whether every pixel that the area touches lies inside: the clip then changes nothing there.
+    bool Holds(const RectF& area) const;
+
+private:
+    UniqueRegion shape;
+    std::unique_ptr<Gdiplus::Region> region;
+};
 
 // The rectangles that the region is made of, from the top down.
 std::vector<RectF> Ex_RegionRects(const Gdiplus::Region& region);

@@ -130,6 +130,14 @@ constexpr RectF Bounding(const RectF& a, const RectF& b) {
     return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Bottom(), b.Bottom()) - y};
 }
 
+// The whole pixels that the rectangle touches.
+inline RectI CoveringPixels(const RectF& rect) {
+    const float left = std::floor(rect.x);
+    const float top = std::floor(rect.y);
+    return {Trunc(left), Trunc(top), Trunc(std::ceil(rect.Right()) - left),
+            Trunc(std::ceil(rect.Bottom()) - top)};
+}
+
 // What both have in common; without width or height when that is nothing.
 constexpr RectI Intersection(const RectI& a, const RectI& b) {
     const int x = std::max(a.x, b.x);

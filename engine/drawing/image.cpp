@@ -1,7 +1,9 @@
 #include "engine/drawing/image.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -177,6 +179,21 @@ BitmapPtr Ex_CloneBitmapArea(Gdiplus::Bitmap* bitmap, const RectF& area) {
     return BitmapPtr(bitmap->Clone(Gdiplus::RectF(area), bitmap->GetPixelFormat()));
 }
 
+void Ex_ClearBitmap(Gdiplus::Bitmap* bitmap) {
+    const Size size = ImageSize(bitmap);
+    const Gdiplus::Rect whole(0, 0, size.width, size.height);
+    Gdiplus::BitmapData data{};
+    if (whole.IsEmptyArea() || bitmap->LockBits(&whole, Gdiplus::ImageLockModeWrite,
+                                                PixelFormat32bppARGB, &data) != Gdiplus::Ok) {
+        return;
+    }
+    auto* row = static_cast<std::byte*>(data.Scan0);
+    for (int y = 0; y < size.height; ++y, row += data.Stride) {
+        std::fill_n(row, std::size_t{data.Width} * sizeof(Argb), std::byte{});
+    }
+    bitmap->UnlockBits(&data);
+}
+
 int Ex_ImageWidth(Gdiplus::Image* image) {
     return image ? static_cast<int>(image->GetWidth()) : 0;
 }
@@ -262,6 +279,27 @@ void Ex_DrawImagePart(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const 
 void Ex_DrawImageAlpha(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
                        int alpha) {
     Ex_DrawImagePart(graphics, image, target, {0, 0, target.width, target.height}, alpha);
+}
+
+bool Ex_IsDrawnAsIs(Gdiplus::Image* image, const RectF& target) {
+    const RectI whole = Trunc(target);
+    return RectF(whole) == target && image && ImageSize(image) == whole.Extent();
+}
+
+// GDI+ blends the whole target and only then applies the clip, which costs as much for a sliver as
+// for all of it. An image that lies on whole pixels at its own size is the same when it is drawn
+// only where it can show.
+void Ex_DrawImageAlpha(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+                       int alpha, const RectF& visible) {
+    if (!Ex_IsDrawnAsIs(image, target)) return Ex_DrawImageAlpha(graphics, image, target, alpha);
+
+    const RectI whole = Trunc(target);
+    const RectI part = Intersection(whole, CoveringPixels(visible));
+    if (part.width == 0 || part.height == 0) return;
+    if (part == whole) return Ex_DrawImageAlpha(graphics, image, target, alpha);
+
+    const RectI source = Ex_AdjustRect(part, -whole.x, -whole.y);
+    Ex_DrawImagePart(graphics, image, part, source, alpha);
 }
 
 void Ex_DrawImageAt(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,

@@ -40,6 +40,9 @@ Gdiplus::Bitmap* SharedPicture(int resourceId,
 
 BitmapPtr Ex_CloneBitmapArea(Gdiplus::Bitmap* bitmap, const RectF& area);
 
+// Makes every pixel transparent. Graphics::Clear does the same, but first works out its clip.
+void Ex_ClearBitmap(Gdiplus::Bitmap* bitmap);
+
 int Ex_ImageWidth(Gdiplus::Image* image);
 int Ex_ImageHeight(Gdiplus::Image* image);
 Size ImageSize(Gdiplus::Image* image);
@@ -66,6 +69,15 @@ void Ex_DrawImagePart(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const 
 // Draws an image of the target's size with an overall opacity.
 void Ex_DrawImageAlpha(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
                        int alpha);
+
+// Whether the image lies on whole pixels at its own size, so that each part of it can be drawn
+// alone.
+bool Ex_IsDrawnAsIs(Gdiplus::Image* image, const RectF& target);
+
+// The same, for a target of which only the part within `visible` can show. Where the image is
+// drawn as it is, nothing outside `visible` is touched, clip or no clip.
+void Ex_DrawImageAlpha(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const RectF& target,
+                       int alpha, const RectF& visible);
 
 enum class Anchor { TopLeft, Centre };
 

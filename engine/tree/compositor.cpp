@@ -1,10 +1,21 @@
 #include "engine/tree/compositor.h"
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include "engine/drawing/clip.h"
+#include "engine/drawing/image.h"
 #include "engine/window/window.h"
 
 // One pass over an area of a window. Elements are sent messages on the way, which may change or end
-// the tree and the window; the pass therefore holds on to its buffer and only watches the rest.
+// the tree and the window; the pass therefore holds on to its buffer and its clip, and only watches
+// the rest.
+//
+// GDI+ works a clip out anew for everything drawn under it, at a cost far above that of drawing a
+// small bitmap. Where the area and the elements lie on whole pixels, the pass therefore keeps the
+// clip itself: a rectangle, and the frame's shape where that cuts the area. An element drawn as it
+// is needs neither where the shape holds its part of the rectangle; the rest get both from GDI+.
 class Compositor {
 public:
     enum class Transitions { Drawn, Ignored };
@@ -16,8 +27,13 @@ public:
           area(composed),
           drawsTransitions(transitions == Transitions::Drawn) {
         Ex_ResetClip(graphics);
-        if (const Gdiplus::Region* clip = host.ElementClip()) Ex_SetClipRegion(graphics, *clip);
-        Ex_SetClipRect(graphics, area, Gdiplus::CombineModeIntersect);
+        if (auto clip = host.ElementClip(); clip && !clip->Holds(area)) shape = std::move(clip);
+        if (OnWholePixels(area)) {
+            pixelClip = Intersection(Trunc(area), AtOrigin(buffer->Extent()));
+        } else {
+            if (shape) Ex_SetClipRegion(graphics, shape->Region());
+            Ex_SetClipRect(graphics, area, Gdiplus::CombineModeIntersect);
+        }
         CopyArea(*buffer, host.BackgroundCopy(), Trunc(area));
     }
     ~Compositor() { graphics.Restore(outerState); }
@@ -28,10 +44,13 @@ public:
         for (const auto& element : SiblingsFrom(first)) {
             if (!element || !IsSeen(*element)) continue;
 
-            const RectF clip = Ex_VisibleClipBounds(graphics);
-            Draw(*element, clip);
+            Draw(*element);
             if (!element || !element->FirstChild()) continue;
 
+            if (pixelClip) {
+                ComposeChildrenWithin(*element);
+                continue;
+            }
             // The clip itself comes back, not its bounds, so that the siblings that follow are
             // still cut at the rounded corners of the frame.
             Gdiplus::Region beforeChildren;
@@ -43,34 +62,92 @@ public:
     }
 
 private:
+    // Gives GDI+ the clip that the pass has kept to itself, for as long as it lives.
+    class ClipForGdiplus {
+    public:
+        explicit ClipForGdiplus(Compositor& pass) : graphics(pass.graphics) {
+            const std::optional<RectI>& rect = pass.pixelClip;
+            set = rect.has_value();
+            if (set && pass.shape) {
+                Ex_SetClipRegion(graphics, pass.shape->Region());
+                Ex_SetClipRect(graphics, *rect, Gdiplus::CombineModeIntersect);
+            } else if (set) {
+                Ex_SetClipRect(graphics, *rect);
+            }
+            bounds = set && !pass.shape ? RectF(*rect) : Ex_VisibleClipBounds(graphics);
+        }
+        ~ClipForGdiplus() {
+            if (set) Ex_ResetClip(graphics);
+        }
+        ClipForGdiplus(const ClipForGdiplus&) = delete;
+        ClipForGdiplus& operator=(const ClipForGdiplus&) = delete;
+
+        const RectF& Bounds() const { return bounds; }
+
+    private:
+        Gdiplus::Graphics& graphics;
+        bool set = false;
+        RectF bounds;
+    };
+
+    static bool OnWholePixels(const RectF& rect) { return RectF(Trunc(rect)) == rect; }
+
+    void ComposeChildrenWithin(const Ex_Element& parent) {
+        const RectI outer = *pixelClip;
+        if (OnWholePixels(parent.Rect())) {
+            pixelClip = Intersection(outer, Trunc(parent.Rect()));
+            Ex_ComposeElements(parent.FirstChild());
+        } else {
+            const ClipForGdiplus clip(*this);
+            Ex_SetClipRect(graphics, parent.Rect(), Gdiplus::CombineModeIntersect);
+            pixelClip.reset();
+            Ex_ComposeElements(parent.FirstChild());
+        }
+        pixelClip = outer;
+    }
+
+    // Whether the element's bitmap can be laid down in part, with no clip but the part.
+    bool DrawnAsIs(const Ex_Element& element) const {
+        return pixelClip && Ex_IsDrawnAsIs(element.Bitmap(), element.Rect()) &&
+               (!shape || shape->Holds(Intersection(Trunc(element.Rect()), *pixelClip)));
+    }
+
+    void DrawBitmap(Ex_Element& element, int alpha) {
+        Gdiplus::Image* bitmap = element.Bitmap();
+        if (DrawnAsIs(element))
+            return Ex_DrawImageAlpha(graphics, bitmap, element.Rect(), alpha, *pixelClip);
+        const ClipForGdiplus clip(*this);
+        Ex_DrawImageAlpha(graphics, bitmap, element.Rect(), alpha, clip.Bounds());
+    }
+
     bool IsSeen(const Ex_Element& element) const {
         const RectF rect = element.Rect();
         return element.Visible() && rect.width > 0 && rect.height > 0 &&
                Ex_RectsOverlap(area, rect);
     }
 
-    void Draw(Ex_Element& element, const RectF& clip) {
+    void Draw(Ex_Element& element) {
         if (element.Disabled()) return DrawDisabled(element);
-        if (drawsTransitions && element.InTransition()) return DrawTransition(element, clip);
-        Ex_DrawImageAlpha(graphics, element.Bitmap(), element.Rect(), element.Alpha());
+        if (drawsTransitions && element.InTransition()) return DrawTransition(element);
+        DrawBitmap(element, element.Alpha());
     }
 
     void DrawDisabled(Ex_Element& element) {
         const auto alive = element.Watch();
         const bool ownLook = element.Dispatch({EXM_OWNDISABLEDLOOK, 0, 1}) != kUnhandled;
         if (!alive) return;
-        Ex_DrawImageAlpha(graphics, element.Bitmap(), element.Rect(),
-                          ownLook ? element.Alpha() : element.Alpha() / 2);
+        DrawBitmap(element, ownLook ? element.Alpha() : element.Alpha() / 2);
     }
 
-    void DrawTransition(Ex_Element& element, const RectF& clip) {
+    void DrawTransition(Ex_Element& element) {
         const auto alive = element.Watch();
-        const Ex_ComposeRecord offered = RecordFor(element, clip);
+        const ClipForGdiplus clip(*this);
+        const Ex_ComposeRecord offered = RecordFor(element, clip.Bounds());
         const LRESULT answer =
             element.Dispatch({EXM_DRAWTRANSITION, 0, reinterpret_cast<LPARAM>(&offered)});
         if (!alive || answer >= 1 || !element.InTransition()) return;
         // A new record, since the element may have replaced its bitmaps while it answered.
-        Ex_DefaultTransitionFrame(element, RecordFor(element, clip));
+        Ex_DefaultTransitionFrame(element, RecordFor(element, clip.Bounds()));
     }
 
     Ex_ComposeRecord RecordFor(const Ex_Element& element, const RectF& clip) const {
@@ -91,6 +168,8 @@ private:
     Gdiplus::GraphicsState outerState;  // a pass may run inside another
     RectF area;
     bool drawsTransitions;
+    std::shared_ptr<const PixelClip> shape;  // the frame's, where it cuts the area
+    std::optional<RectI> pixelClip;          // when set, the rectangle that GDI+ has not been given
 };
 
 namespace {

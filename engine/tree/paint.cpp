@@ -1,11 +1,17 @@
 #include "engine/tree/paint.h"
 
 #include "engine/drawing/clip.h"
+#include "engine/drawing/image.h"
 #include "engine/drawing/shapes.h"
 #include "engine/tree/element.h"
 #include "engine/window/window.h"
 
 namespace {
+
+bool Covers(const RectF& area, Size size) {
+    return area.x <= 0 && area.y <= 0 && area.Right() >= ToFloat(size.width) &&
+           area.Bottom() >= ToFloat(size.height);
+}
 
 Ex_PaintContext Ex_FillPaintContext(const Ex_Element& element, Gdiplus::Graphics& graphics,
                                     const RectF& area, bool present) {
@@ -23,7 +29,11 @@ std::optional<Ex_PaintContext> Ex_Element::Ex_BeginPaint(Ex_Element& element,
     if (present) {
         element.CutShortAndKeepOldLook(painted);
         if (!alive) return {};
-        ClipAndClear(*element.graphics, painted);
+        if (Covers(painted, ImageSize(element.bitmap.get()))) {
+            Ex_ClearBitmap(element.bitmap.get());
+        } else {
+            ClipAndClear(*element.graphics, painted);
+        }
         Ex_ResetClip(*element.graphics);
     }
 

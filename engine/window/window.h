@@ -13,6 +13,7 @@
 #include "base/win32.h"
 #include "base/window_property.h"
 #include "engine/drawing/back_buffer.h"
+#include "engine/drawing/clip.h"
 #include "engine/elements/caption_button.h"
 #include "engine/elements/label.h"
 #include "engine/elements/picture.h"
@@ -92,7 +93,7 @@ public:
     // The back buffer as the last full redraw left it before the elements.
     const BackBuffer& BackgroundCopy() const { return *bkDc; }
     // The area inside the frame, where elements show; null where all of the window is.
-    const Gdiplus::Region* ElementClip() const { return elementClip.get(); }
+    std::shared_ptr<const PixelClip> ElementClip() const { return elementClip; }
 
     // Messages are dispatched during an effect, so the window may be gone afterwards.
     void ShowAnimated(WindowEffect effect, int milliseconds = 200);
@@ -287,7 +288,7 @@ private:
     WindowDc windowDc;
     BackBufferPtr memDc;
     BackBufferPtr bkDc;  // the back buffer as it is without the elements
-    std::unique_ptr<Gdiplus::Region> elementClip;
+    std::shared_ptr<const PixelClip> elementClip;
     Ex_RedrawQueue redrawQueue;
     int busy = 0;  // the number of BusyScopes
     bool closing = false;

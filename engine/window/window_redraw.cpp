@@ -97,7 +97,9 @@ void Ex_Window::DrawBackdrop() {
 
     if (framed) DrawFrameLines(graphics, size, frameStyle);
     Ex_ResetClip(graphics);
-    elementClip = framed ? ClipRegion(size, kElementShape, frameStyle) : nullptr;
+    elementClip = framed
+                      ? std::make_shared<PixelClip>(Ex_FrameRegion(size, kElementShape, frameStyle))
+                      : nullptr;
     if (framed) FinishFrame(graphics);
     if (alive) CopyArea(*bkDc, *memDc, AtOrigin(size));
 }
