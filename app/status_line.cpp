@@ -2,7 +2,6 @@
 
 #include "app/globals.h"
 #include "app/schedule.h"
-#include "base/code_page.h"
 
 namespace {
 
@@ -11,19 +10,18 @@ constexpr int kSmallestFontSize = 10;
 // either side.
 constexpr int kUnmeasuredPadding = 2;
 
-bool Fits(std::string_view text) {
-    const auto bounds = Ex_MeasureString(StatusLine->Host()->Ex_WindowGraphics(),
-                                         Ex_AnsiToWide(text), StatusLine->Font(), nullptr, {});
-    return !bounds || Round(bounds->width) <= StatusLine->Width() - kUnmeasuredPadding;
+// The label measures the whole line, also where it is wider than the label.
+bool Fits() {
+    return StatusLine->TextExtent().width <= StatusLine->Width() - kUnmeasuredPadding;
 }
 
 }  // namespace
 
 void ShowStatus(std::string_view text) {
-    for (int size = StatusLine->FontSize() - 1; size >= kSmallestFontSize && !Fits(text); --size) {
+    StatusLine->Text(text);
+    for (int size = StatusLine->FontSize() - 1; size >= kSmallestFontSize && !Fits(); --size) {
         StatusLine->FontSize(size);
     }
-    StatusLine->Text(text);
 }
 
 void ClearStatus() {

@@ -129,10 +129,10 @@ void Ex_Label::OnTransitionEnd() {
 void Ex_Label::Measure() {
     if (!Handle()) return;
 
-    // Several lines break only where the text breaks them.
+    // Several lines break only where the text breaks them. One line is measured whole, however
+    // narrow the label: the width then tells whether the text fits.
     const Gdiplus::Graphics& surface = Ex_ElementGraphics();
-    const RectF layout =
-        multiLine ? RectF{} : RectF{0, 0, Rect().width, Ex_FontHeight(surface, Font())};
+    const RectF layout = multiLine ? RectF{} : RectF{0, 0, 0, Ex_FontHeight(surface, Font())};
     const RectF bounds = Ex_MeasureString(surface, TextW(), Font(), StringFormat().Format(), layout)
                              .value_or(RectF{});
     textWidth = Round(bounds.width);

@@ -36,6 +36,7 @@ public:
     void Text(std::string_view value, std::optional<TransitionOptions> transition = {});
     std::wstring TextW() const { return text.value_or(L""); }
     void TextW(std::wstring value, std::optional<TransitionOptions> transition = {});
+    // One line is as wide as its whole text, also where the label is narrower.
     Size TextExtent() const { return {textWidth, textHeight}; }
 
     Argb GradientColor1() const { return gradientColor1; }

@@ -50,6 +50,16 @@ TEST_F(Label, MeasuresAgainForANewTextOrFont) {
     EXPECT_NEAR(label.TextExtent().width, 2 * oneLine.width, 4);
 }
 
+// What the status line asks to see whether a text fits.
+TEST_F(Label, MeasuresOneLineWholeHoweverNarrowItIs) {
+    label.Create(window, {20, 20, 300, 26}, {.text = "0小时0分钟59秒后自动关机"});
+    const Size whole = label.TextExtent();
+    ASSERT_GT(whole.width, 60);
+    label.Width(40);
+    EXPECT_EQ(label.TextExtent().width, whole.width);
+    EXPECT_EQ(label.TextExtent().height, whole.height);
+}
+
 TEST_F(Label, RepaintsTheSameTextOnlyWithATransition) {
     label.Create(window, {20, 20, 200, 60}, {.text = "a"});
     int paints = 0;
