@@ -153,8 +153,8 @@ LRESULT Ex_Combox::ElementProc(const Message& message) {
         case WM_LBUTTONDOWN: DropDown(); break;
         case WM_KEYDOWN: return OnKeyDown(message.wParam);
         case EXM_SETFOCUS: OnSetFocus(); break;
-        case EXM_KILLFOCUS: Paint(IsEdit(message.lParam)); break;
-        case EXM_MOUSEENTER: Paint(true); break;
+        case EXM_KILLFOCUS: Relook(IsEdit(message.lParam)); break;
+        case EXM_MOUSEENTER: Relook(true); break;
         case EXM_MOUSELEAVE: return OnMouseLeave(message.lParam);
         case EXM_DISABLEDCHANGED:
             if (editable) edit.Disabled(Disabled());
@@ -179,7 +179,7 @@ LRESULT Ex_Combox::OnKeyDown(WPARAM key) {
 
 LRESULT Ex_Combox::OnMouseLeave(LPARAM entered) {
     if (IsEdit(entered)) return 0;
-    Paint(false);
+    Relook(false);
     return kUnhandled;
 }
 
@@ -188,21 +188,22 @@ void Ex_Combox::OnEditChanged() {
 }
 
 void Ex_Combox::OnEditLeave() {
-    if (Handle() && Host()->Hover() != this) Paint(false);
+    if (Handle() && Host()->Hover() != this) Relook(false);
 }
 
 void Ex_Combox::OnSetFocus() {
     if (editable) {
         SendMessageW(Hwnd(), EXM_SETFOCUS, 0, ElementParam(&edit));
     } else {
-        Paint(true);
+        Relook(true);
     }
 }
 
 void Ex_Combox::OnDestroy() {
     ClearItems();
     stringFormat.Delete();
-    hot = open = false;
+    hot = open = paintedOpen = false;
+    paintedText.clear();
     // An open popup is to notice that it has lost its list.
     if (std::exchange(droppedDown, false)) WakeLoop();
 }
@@ -227,7 +228,7 @@ void Ex_Combox::DropDown() {
     if (IsValidIndex(picked) && ItemText(picked) == *ItemAt(offered, picked)) TakePick(picked);
     if (!alive) return;
     droppedDown = open = false;
-    Paint(!FocusIsElsewhere());
+    Relook(!FocusIsElsewhere());
 }
 
 void Ex_Combox::TakePick(int index) {
@@ -249,11 +250,20 @@ bool Ex_Combox::FocusIsElsewhere() const {
     return focus && focus != this && !(editable && focus == &edit);
 }
 
+// The focus and the mouse come and go also where the list looks the same for it, as when its own
+// popup takes both: only a look that differs from the one painted is painted.
+void Ex_Combox::Relook(bool asHot) {
+    if ((open || asHot) == hot && open == paintedOpen && text == paintedText) return;
+    Paint(asHot);
+}
+
 void Ex_Combox::Paint(std::optional<bool> asHot) {
     const auto paint = Ex_BeginPaint(*this);
     if (!paint) return;
 
     hot = open || asHot.value_or(hot);
+    paintedOpen = open;
+    paintedText = text;
     DrawFrameCell(paint->graphics, hot ? FrameCell::Hot : FrameCell::Normal, paint->area,
                   kFrameAlpha);
     DrawArrowCell(paint->graphics, open ? ArrowCell::Up : ArrowCell::Down,

@@ -85,6 +85,7 @@ private:
     void TakePick(int index);
     void OnPopupGone();
     bool FocusIsElsewhere() const;
+    void Relook(bool asHot);
     void Paint(std::optional<bool> asHot = {});
     void PaintText(const Ex_PaintContext& paint) const;
 
@@ -98,7 +99,10 @@ private:
     Ex_Edit edit;
     bool droppedDown = false;  // while the popup runs, which may be after its window has gone
     bool open = false;         // while the popup shows
-    bool hot = false;          // the look that was last painted
+    // The look that was last painted.
+    bool hot = false;
+    bool paintedOpen = false;
+    std::string paintedText;
 
     std::function<void()> onDropDown;
     std::function<void()> onCloseUp;

@@ -6,6 +6,7 @@
 #include "base/message_loop.h"
 #include "controls/drop_down/popup.h"
 #include "controls/list_view/list_view.h"
+#include "engine/tree/messages.h"
 #include "engine/window/native_window.h"
 #include "tests/support/host_fixture.h"
 
@@ -109,6 +110,30 @@ TEST_F(ComboxTest, ShowsTheSelectedItemThroughChangesToTheItems) {
     EXPECT_EQ(combox.Text(), "");
     EXPECT_EQ(CountInk(host, textArea, paper), 0);
     EXPECT_EQ(events, "");
+}
+
+// A box that has come back from its popup looks as one in the same state that has never been
+// opened: the picked text, the arrow down, and lit.
+TEST_F(ComboxTest, LooksAfterItsPopupAsAnotherOfTheSameState) {
+    const auto looksLikeOneShowing = [&](int index) {
+        Ex_Combox other;
+        other.Create(window, kOtherBox, {.curSel = index, .items = Numerals(60)});
+        Ex_Dispatch(&other, {EXM_MOUSEENTER});  // as hot as the box with the focus
+        int differing = 0;
+        for (int y = 0; y < kBox.height; ++y) {
+            for (int x = 0; x < kBox.width; ++x) {
+                differing += PixelAt(host, {kBox.x + x, kBox.y + y}) !=
+                             PixelAt(host, {kOtherBox.x + x, kOtherBox.y + y});
+            }
+        }
+        return differing;
+    };
+    WithPopup(combox, [] { ClickRow(7); });
+    EXPECT_EQ(combox.Text(), "6");
+    EXPECT_EQ(looksLikeOneShowing(7), 0);
+    WithPopup(combox, Escape);
+    EXPECT_EQ(looksLikeOneShowing(7), 0);
+    EXPECT_GT(looksLikeOneShowing(3), 0);
 }
 
 TEST_F(ComboxTest, PicksByMouseOnlyButOpensByKeyToo) {
