@@ -37,8 +37,7 @@ constexpr int kSingleCellTextShift = 2;
 
 // Four cells side by side: clear, clear and highlighted, ticked, ticked and highlighted.
 Gdiplus::Bitmap* Ex_CheckBoxSprite() {
-    static const BitmapPtr sprite = EmbeddedPicture(IDR_CHECK_BOXES);
-    return sprite.get();
+    return SharedPicture(IDR_CHECK_BOXES);
 }
 
 void DrawCheckBox(Gdiplus::Graphics& target, const RectI& box, bool ticked) {

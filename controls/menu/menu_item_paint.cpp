@@ -53,8 +53,7 @@ void PaintArrow(const Ex_PaintContext& paint, Argb color) {
 }  // namespace
 
 Gdiplus::Bitmap* Ex_MenuTickPicture() {
-    static const BitmapPtr picture = EmbeddedPicture(IDR_MENU_TICK);
-    return picture.get();
+    return SharedPicture(IDR_MENU_TICK);
 }
 
 void Ex_MenuItem::DrawState(Look look) {
