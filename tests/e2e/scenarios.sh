@@ -212,6 +212,21 @@ test_escape_answers_a_question_as_cancel() {
     close_program
 }
 
+# A list that was pressed opened its popup, which took the activation. Coming back from another
+# program later still tells the date box alone that it has the focus, so its calendar stays.
+test_a_return_from_another_program_keeps_the_calendar() {
+    launch_on_a_desktop
+    pick $minute_list 1
+    insist xdotool key shift+Tab until calendar_shown
+    xmessage -geometry +700+700 elsewhere &
+    local other=$!
+    xdotool windowactivate --sync "$(xdotool search --sync --name '^xmessage$' | head -n 1)"
+    xdotool windowactivate --sync "$(window_id $main)"
+    insist click $main 203,169 until drawn '2030年3月5日'
+    kill $other
+    close_program
+}
+
 # ---- Surroundings in which the program still has to start, work and close
 
 # The middle of the close button's cross.
