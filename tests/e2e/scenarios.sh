@@ -148,6 +148,21 @@ test_minimize_asks_once_and_the_icon_brings_the_window_back() {
     close_program
 }
 
+# With its shell gone, Wine has no notification area, and the window goes to the taskbar instead:
+# without a window manager, Wine shows it there as a small bar at the bottom of the screen.
+test_without_a_notification_area_the_window_minimizes_to_the_taskbar() {
+    printf '[mini]\r\nmini=2\r\n' >"$folder/config.ini"
+    launch
+    quietly "could not end Wine's shell" wine taskkill /f /im explorer.exe
+    confirm_short_countdown
+    click $main $start_button
+    click $main $minimize_button
+    await lies_at $main 0,1000
+    expect not shown "$tray"
+    await_unforced_power_off
+    expect grep -q mini=2 "$folder/config.ini"
+}
+
 test_a_color_changes_both_windows_and_survives_a_restart() {
     launch
     await has_color $main $background $blue
