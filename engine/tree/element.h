@@ -205,7 +205,7 @@ protected:
 
     // Begins painting the area, or the whole element. With `present`, the area is cleared and its
     // old look kept for a transition; without, the bitmap is left as it is. Empty for an element
-    // that is not created.
+    // that is not created, and for one without width or height.
     static std::optional<Ex_PaintContext> Ex_BeginPaint(Ex_Element& element,
                                                         std::optional<RectF> area = {},
                                                         bool present = true);
