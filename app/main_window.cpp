@@ -91,8 +91,8 @@ void CreateCountdownControls(HWND window, DateTime now) {
 
 // Comes last, to lie over everything else.
 void CreateCalendar(HWND window, DateTime now) {
-    CalendarPopup->Create(window, {128, 99, 210, 155}, {.date = now, .cellWidth = 30});
-    CalendarPopup->Visible(false);
+    CalendarPopup->Create(window, {128, 99, 210, 155},
+                          {.date = now, .cellWidth = 30, .visible = false});
 }
 
 void CreateElements(Ex_Window& host) {

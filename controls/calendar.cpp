@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "base/code_page.h"
 #include "base/conversions.h"
@@ -61,15 +62,25 @@ Ex_Element* Ex_Calendar::Create(ElementParent where, const RectI& bounds,
     cellWidth = std::max(options.cellWidth, 1);
     cellHeight = std::max(options.cellHeight, 1);
     hoverCell.reset();
-    return CreateElement(where, bounds, {.kind = EXK_CALENDAR});
+    paintWhenShown = false;
+    return CreateElement(where, bounds, {.kind = EXK_CALENDAR, .visible = options.visible});
 }
 
 LRESULT Ex_Calendar::ElementProc(const Message& message) {
     switch (message.id) {
         case WM_CREATE: OnCreate(); break;
+        // A month takes long to draw, and a calendar is mostly hidden until it is asked for: it
+        // is drawn when it shows, as it is then.
         case WM_PAINT:
-            FillDays();
-            Paint();
+            if (Visible()) {
+                FillDays();
+                Paint();
+            } else {
+                paintWhenShown = true;
+            }
+            break;
+        case EXM_SHOWN:
+            if (std::exchange(paintWhenShown, false)) Update();
             break;
         case WM_MOUSEMOVE: Hover(CellAt(message.Position())); break;
         case EXM_MOUSELEAVE: Hover({}); break;

@@ -14,6 +14,7 @@ struct CalendarOptions {
     std::optional<DateTime> date;  // absent: now
     int cellWidth = 30;
     int cellHeight = 20;
+    bool visible = true;
 };
 
 // The unit is Years or Months, the step -1 or 1.
@@ -72,6 +73,7 @@ private:
     int cellWidth = 0;
     int cellHeight = 0;
     std::optional<Cell> hoverCell;  // always in one of the weeks
+    bool paintWhenShown = false;    // asked to paint while it was hidden
     Argb hoverColor;
     Argb dateColor;
     Argb weekdayColor;

@@ -61,6 +61,25 @@ TEST_F(CalendarTest, StartsAtTheBeginningOfToday) {
     EXPECT_TRUE(Shows(InCell(5, 5), kChosen));
 }
 
+TEST_F(CalendarTest, OneCreatedHiddenLooksWhenShownAsOneCreatedShown) {
+    const DateTime date = MakeDateTime(2026, 3, 14, 10, 20);
+    const auto look = [this] {
+        std::vector<Argb> pixels;
+        for (int y = kPlace.y; y < kPlace.Bottom(); ++y) {
+            for (int x = kPlace.x; x < kPlace.Right(); ++x) pixels.push_back(PixelAt(host, {x, y}));
+        }
+        return pixels;
+    };
+    Show(date);
+    const std::vector<Argb> shown = look();
+
+    calendar->Destroy();
+    ASSERT_TRUE(calendar->Create(window, kPlace, {.date = date, .visible = false}));
+    calendar->Visible(true);
+    EXPECT_TRUE(look() == shown);
+    EXPECT_TRUE(Shows(InCell(7, 4), kChosen));
+}
+
 TEST_F(CalendarTest, EveryDayOfTheMonthCanBePickedInItsCellAndNoOtherCell) {
     const struct {
         int year, month, firstColumn, days;
