@@ -115,6 +115,35 @@ RectI Cell(Band column, Band row) {
     return Trunc({column.start, row.start, column.length, row.length});
 }
 
+// The pixels of a whole bitmap, locked in one format for as long as this lives.
+class LockedPixels {
+public:
+    LockedPixels(Gdiplus::Bitmap* bitmap, Gdiplus::ImageLockMode mode, Gdiplus::PixelFormat format)
+        : bitmap(bitmap) {
+        const Size size = ImageSize(bitmap);
+        const Gdiplus::Rect whole(0, 0, size.width, size.height);
+        locked =
+            !whole.IsEmptyArea() && bitmap->LockBits(&whole, mode, format, &data) == Gdiplus::Ok;
+    }
+    ~LockedPixels() {
+        if (locked) bitmap->UnlockBits(&data);
+    }
+    LockedPixels(const LockedPixels&) = delete;
+    LockedPixels& operator=(const LockedPixels&) = delete;
+
+    explicit operator bool() const { return locked; }
+    int Height() const { return static_cast<int>(data.Height); }
+    std::span<Argb> Row(int y) const {
+        auto* row = static_cast<std::byte*>(data.Scan0) + std::ptrdiff_t{y} * data.Stride;
+        return {reinterpret_cast<Argb*>(row), data.Width};
+    }
+
+private:
+    Gdiplus::Bitmap* bitmap;
+    Gdiplus::BitmapData data{};
+    bool locked = false;
+};
+
 }  // namespace
 
 GUID Ex_GuidFromText(const wchar_t* text) {
@@ -180,18 +209,9 @@ BitmapPtr Ex_CloneBitmapArea(Gdiplus::Bitmap* bitmap, const RectF& area) {
 }
 
 void Ex_ClearBitmap(Gdiplus::Bitmap* bitmap) {
-    const Size size = ImageSize(bitmap);
-    const Gdiplus::Rect whole(0, 0, size.width, size.height);
-    Gdiplus::BitmapData data{};
-    if (whole.IsEmptyArea() || bitmap->LockBits(&whole, Gdiplus::ImageLockModeWrite,
-                                                PixelFormat32bppARGB, &data) != Gdiplus::Ok) {
-        return;
-    }
-    auto* row = static_cast<std::byte*>(data.Scan0);
-    for (int y = 0; y < size.height; ++y, row += data.Stride) {
-        std::fill_n(row, std::size_t{data.Width} * sizeof(Argb), std::byte{});
-    }
-    bitmap->UnlockBits(&data);
+    const LockedPixels pixels(bitmap, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB);
+    if (!pixels) return;
+    for (int y = 0; y < pixels.Height(); ++y) std::ranges::fill(pixels.Row(y), Argb{});
 }
 
 int Ex_ImageWidth(Gdiplus::Image* image) {
@@ -213,28 +233,22 @@ Argb Ex_GetPixel(Gdiplus::Bitmap* bitmap, Point point) {
 }
 
 COLORREF Ex_AverageColor(Gdiplus::Bitmap* bitmap) {
-    const Size size = ImageSize(bitmap);
-    const Gdiplus::Rect whole(0, 0, size.width, size.height);
-    Gdiplus::BitmapData data{};
-    if (whole.IsEmptyArea() || bitmap->LockBits(&whole, Gdiplus::ImageLockModeRead,
-                                                PixelFormat32bppPARGB, &data) != Gdiplus::Ok) {
-        return 0;
-    }
+    const LockedPixels pixels(bitmap, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB);
+    if (!pixels) return 0;
 
     std::int64_t red = 0;
     std::int64_t green = 0;
     std::int64_t blue = 0;
-    const auto* row = static_cast<const std::byte*>(data.Scan0);
-    for (int y = 0; y < size.height; ++y, row += data.Stride) {
-        for (const RGBQUAD& pixel : std::span(reinterpret_cast<const RGBQUAD*>(row), data.Width)) {
-            red += pixel.rgbRed;
-            green += pixel.rgbGreen;
-            blue += pixel.rgbBlue;
+    std::int64_t count = 0;
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (const Argb pixel : pixels.Row(y)) {
+            const auto channels = Ex_SplitArgb(pixel);
+            red += channels.red;
+            green += channels.green;
+            blue += channels.blue;
+            ++count;
         }
     }
-    bitmap->UnlockBits(&data);
-
-    const std::int64_t count = std::int64_t{size.width} * size.height;
     return RGB(red / count, green / count, blue / count);
 }
 
