@@ -1,5 +1,7 @@
 #include "engine/drawing/clip.h"
 
+#include <cstddef>
+#include <span>
 #include <utility>
 
 #include "engine/drawing/color.h"
@@ -27,6 +29,26 @@ bool PixelClip::Holds(const RectF& area) const {
     const UniqueRegion outside(CreateRectRgn(pixels.x, pixels.y, pixels.Right(), pixels.Bottom()));
     return outside && shape &&
            CombineRgn(outside.get(), outside.get(), shape.get(), RGN_DIFF) == NULLREGION;
+}
+
+std::vector<RectI> PixelClip::PiecesWithin(const RectI& area) const {
+    const UniqueRegion within(CreateRectRgn(area.x, area.y, area.Right(), area.Bottom()));
+    if (!within || !shape || CombineRgn(within.get(), within.get(), shape.get(), RGN_AND) == ERROR)
+        return {};
+
+    const DWORD size = GetRegionData(within.get(), 0, nullptr);
+    std::vector<std::byte> data(size);
+    auto* region = reinterpret_cast<RGNDATA*>(data.data());
+    if (size < sizeof(RGNDATAHEADER) || GetRegionData(within.get(), size, region) != size)
+        return {};
+
+    const std::span rects(reinterpret_cast<const RECT*>(region->Buffer), region->rdh.nCount);
+    std::vector<RectI> pieces;
+    pieces.reserve(rects.size());
+    for (const RECT& rect : rects) {
+        pieces.push_back({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
+    }
+    return pieces;
 }
 
 std::vector<RectF> Ex_RegionRects(const Gdiplus::Region& region) {

@@ -43,6 +43,9 @@ public:
     const Gdiplus::Region& Region() const { return *region; }
     // Whether every pixel that the area touches lies inside: the clip then changes nothing there.
     bool Holds(const RectF& area) const;
+    // The rectangles of the shape within the area, from the top down; together they are the
+    // pixels of the area that the clip lets through.
+    std::vector<RectI> PiecesWithin(const RectI& area) const;
 
 private:
     UniqueRegion shape;

@@ -15,7 +15,8 @@
 // GDI+ works a clip out anew for everything drawn under it, at a cost far above that of drawing a
 // small bitmap. Where the area and the elements lie on whole pixels, the pass therefore keeps the
 // clip itself: a rectangle, and the frame's shape where that cuts the area. An element drawn as it
-// is needs neither where the shape holds its part of the rectangle; the rest get both from GDI+.
+// is needs neither: it is drawn in the pieces of its part that the shape lets through. The rest get
+// both from GDI+.
 class Compositor {
 public:
     enum class Transitions { Drawn, Ignored };
@@ -106,16 +107,19 @@ private:
         pixelClip = outer;
     }
 
-    // Whether the element's bitmap can be laid down in part, with no clip but the part.
-    bool DrawnAsIs(const Ex_Element& element) const {
-        return pixelClip && Ex_IsDrawnAsIs(element.Bitmap(), element.Rect()) &&
-               (!shape || shape->Holds(Intersection(Trunc(element.Rect()), *pixelClip)));
-    }
-
+    // A bitmap that can be laid down in parts is drawn, piece by piece, where the shape lets it
+    // through.
     void DrawBitmap(Ex_Element& element, int alpha) {
         Gdiplus::Image* bitmap = element.Bitmap();
-        if (DrawnAsIs(element))
-            return Ex_DrawImageAlpha(graphics, bitmap, element.Rect(), alpha, *pixelClip);
+        const RectF& rect = element.Rect();
+        if (pixelClip && Ex_IsDrawnAsIs(bitmap, rect)) {
+            const RectI part = Intersection(Trunc(rect), *pixelClip);
+            if (!shape) return Ex_DrawImageAlpha(graphics, bitmap, rect, alpha, RectF(part));
+            for (const RectI& piece : shape->PiecesWithin(part)) {
+                Ex_DrawImageAlpha(graphics, bitmap, rect, alpha, RectF(piece));
+            }
+            return;
+        }
         const ClipForGdiplus clip(*this);
         Ex_DrawImageAlpha(graphics, bitmap, element.Rect(), alpha, clip.Bounds());
     }
