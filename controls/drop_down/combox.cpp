@@ -264,10 +264,11 @@ void Ex_Combox::Paint(std::optional<bool> asHot) {
     hot = open || asHot.value_or(hot);
     paintedOpen = open;
     paintedText = text;
-    DrawFrameCell(paint->graphics, hot ? FrameCell::Hot : FrameCell::Normal, paint->area,
-                  kFrameAlpha);
-    DrawArrowCell(paint->graphics, open ? ArrowCell::Up : ArrowCell::Down,
-                  ArrowArea({Width(), Height()}));
+    const Size size{Width(), Height()};
+    Ex_DrawImageAt(paint->graphics,
+                   StretchedFrameCell(hot ? FrameCell::Hot : FrameCell::Normal, size, kFrameAlpha),
+                   paint->area);
+    DrawArrowCell(paint->graphics, open ? ArrowCell::Up : ArrowCell::Down, ArrowArea(size));
     if (!editable) PaintText(*paint);
     Ex_EndPaint(*this, *paint);
 }

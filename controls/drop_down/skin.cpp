@@ -1,5 +1,8 @@
 #include "controls/drop_down/skin.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/drawing/image.h"
 #include "resources/resource_ids.h"
 
@@ -24,6 +27,30 @@ void DrawFrameCell(Gdiplus::Graphics& graphics, FrameCell cell, const RectF& tar
                    const RectF& centre) {
     const BitmapPtr frame = CropHalf(Ex_ComboxFrameImage(), cell == FrameCell::Hot);
     Ex_DrawNineGrid(graphics, frame.get(), target, centre, alpha);
+}
+
+Gdiplus::Bitmap* StretchedFrameCell(FrameCell cell, Size size, int alpha) {
+    struct Kept {
+        FrameCell cell;
+        Size size;
+        int alpha;
+        BitmapPtr look;
+    };
+    static std::vector<Kept> kept;
+    const auto found = std::ranges::find_if(kept, [&](const Kept& look) {
+        return look.cell == cell && look.size == size && look.alpha == alpha;
+    });
+    if (found != kept.end()) return found->look.get();
+
+    BitmapPtr look = NewBitmap(size);
+    if (!look) return nullptr;
+    {
+        Gdiplus::Graphics graphics(look.get());
+        UseSmoothDrawing(graphics);
+        DrawFrameCell(graphics, cell, AtOrigin(size), alpha);
+    }
+    kept.push_back({cell, size, alpha, std::move(look)});
+    return kept.back().look.get();
 }
 
 void DrawArrowCell(Gdiplus::Graphics& graphics, ArrowCell cell, const RectF& target) {

@@ -20,5 +20,10 @@ constexpr RectF kFrameCellCentre{5, 5, 10, 16};
 void DrawFrameCell(Gdiplus::Graphics& graphics, FrameCell cell, const RectF& target,
                    int alpha = kOpaque, const RectF& centre = kFrameCellCentre);
 
+// The same stretched over a bitmap of the size, made once for each cell, size and opacity and kept:
+// the pictures that it comes from never change. Laid on a clear bitmap of that size, it is the cell
+// drawn there anew.
+Gdiplus::Bitmap* StretchedFrameCell(FrameCell cell, Size size, int alpha = kOpaque);
+
 // Draws the cell at its own size, centred in the target.
 void DrawArrowCell(Gdiplus::Graphics& graphics, ArrowCell cell, const RectF& target);

@@ -5,7 +5,9 @@
 
 #include "base/message_loop.h"
 #include "controls/drop_down/popup.h"
+#include "controls/drop_down/skin.h"
 #include "controls/list_view/list_view.h"
+#include "engine/drawing/image.h"
 #include "engine/tree/messages.h"
 #include "engine/window/native_window.h"
 #include "tests/support/host_fixture.h"
@@ -71,6 +73,38 @@ protected:
     Ex_Combox combox;
     std::string events;
 };
+
+// Draws on a clear bitmap of the size, as an element's painting does.
+BitmapPtr Painted(Size size, const std::function<void(Gdiplus::Graphics&)>& draw) {
+    BitmapPtr bitmap = NewBitmap(size);
+    Gdiplus::Graphics graphics(bitmap.get());
+    UseSmoothDrawing(graphics);
+    draw(graphics);
+    return bitmap;
+}
+
+TEST(DropDownSkin, AKeptFrameCellIsTheCellDrawnAnew) {
+    for (const FrameCell cell : {FrameCell::Normal, FrameCell::Hot}) {
+        for (const Size size : {Size{58, 26}, {20, 26}, {131, 47}}) {
+            for (const int alpha : {244, kOpaque}) {
+                const BitmapPtr anew = Painted(size, [&](Gdiplus::Graphics& graphics) {
+                    DrawFrameCell(graphics, cell, AtOrigin(size), alpha);
+                });
+                const BitmapPtr kept = Painted(size, [&](Gdiplus::Graphics& graphics) {
+                    Ex_DrawImageAt(graphics, StretchedFrameCell(cell, size, alpha), AtOrigin(size));
+                });
+                int differing = 0;
+                for (int y = 0; y < size.height; ++y) {
+                    for (int x = 0; x < size.width; ++x) {
+                        differing +=
+                            Ex_GetPixel(anew.get(), {x, y}) != Ex_GetPixel(kept.get(), {x, y});
+                    }
+                }
+                EXPECT_EQ(differing, 0) << size.width << "x" << size.height << " at " << alpha;
+            }
+        }
+    }
+}
 
 TEST(DropDownBounds, GrowsWithTheItemsAndOpensAboveNearTheBottom) {
     constexpr RectI kWorkArea{0, 40, 800, 560};
