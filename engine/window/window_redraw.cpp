@@ -162,7 +162,14 @@ void Ex_Window::WhileBusy(const std::function<void()>& work) {
         const BusyScope whileWorking(*this);
         work();
     }
-    if (alive) MakeUpRepaints();
+    if (!alive) return;
+    // Nothing of a hidden window is seen area by area, so composing all of it once leaves the
+    // same back buffer as the areas that waited would, for a fraction of the work.
+    if (!Busy() && !IsWindowVisible(hwnd)) {
+        redrawQueue.DropAreas();
+        Ex_ComposeAll(*this, false);
+    }
+    MakeUpRepaints();
 }
 
 void Ex_Window::MakeUpRepaints() {

@@ -232,6 +232,27 @@ TEST_F(Window, AnOpeningEffectLeavesAnOrdinaryUpToDateWindow) {
     EXPECT_TRUE(IsNear(OnScreen({30, 30}), kBlue));
 }
 
+// What a hidden window builds while busy is composed at the end as it then stands, however often
+// its elements were painted, moved or ended meanwhile.
+TEST_F(Window, AHiddenWindowBuiltWhileBusyIsComposedAsItStandsAfterwards) {
+    ShowWindow(window, SW_HIDE);
+    Probe moved;
+    Probe ended;
+    Probe recoloured;
+    host.WhileBusy([&] {
+        moved.Create(window, {20, 20, 20, 20});
+        ended.Create(window, {60, 20, 20, 20}, kBlue);
+        recoloured.Create(window, {20, 60, 20, 20}, kBlue);
+        moved.Left(100);
+        ended.Destroy();
+        recoloured.Color(kGreen);
+        EXPECT_EQ(CountPixels(host, {100, 20, 20, 20}, kRed), 0) << "composed while busy";
+    });
+    EXPECT_EQ(CountPixels(host, {100, 20, 20, 20}, kRed), 400);
+    EXPECT_EQ(CountPixels(host, {20, 20, 80, 20}, kPaper), 1600);
+    EXPECT_EQ(CountPixels(host, {20, 60, 20, 20}, kGreen), 400);
+}
+
 TEST_F(Window, ClosesOnceHoweverOftenItIsAsked) {
     host.SetCloseEffect(WindowEffect::Pop);
     bool stillThere = false;
