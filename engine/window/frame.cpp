@@ -28,6 +28,23 @@ constexpr std::array<ShadowRing, 4> kShadowRings{
 
 constexpr int kBlurCorner = 6;
 
+// The pixels at the edge of the rectangle, as a pen of one pixel would draw its outline. GDI+ may
+// draw a pen through a buffer as large as the whole outline, so the four sides are filled apart,
+// each as the strip that the pen covers, without a pixel in two of them.
+void DrawSquareLine(Gdiplus::Graphics& graphics, const RectI& rect, Argb color) {
+    const float left = ToFloat(rect.x) - 0.5f;
+    const float top = ToFloat(rect.y) - 0.5f;
+    const float width = ToFloat(rect.width);
+    const float height = ToFloat(rect.height);
+    const auto brush = Ex_SolidBrush(color);
+    for (const Gdiplus::RectF side :
+         {Gdiplus::RectF(left, top, width, 1), Gdiplus::RectF(left, top + height - 1, width, 1),
+          Gdiplus::RectF(left, top + 1, 1, height - 2),
+          Gdiplus::RectF(left + width - 1, top + 1, 1, height - 2)}) {
+        graphics.FillRectangle(&brush, side);
+    }
+}
+
 }  // namespace
 
 UniqueRegion Ex_FrameRegion(Size size, FrameShape shape, FrameKind frame) {
@@ -54,7 +71,7 @@ void DrawFrameLines(Gdiplus::Graphics& graphics, Size size, FrameKind frame) {
     for (const FrameLine& line : kFrameLines) {
         const RectI rect = Inset(AtOrigin(size), line.inset);
         if (frame == FrameKind::Square) {
-            Ex_DrawBorder(graphics, rect, line.color);
+            DrawSquareLine(graphics, rect, line.color);
         } else {
             Ex_DrawRoundRect(graphics, rect, line.arc, line.color);
         }

@@ -128,6 +128,26 @@ TEST_F(Window, APlainFrameIsCutOutAndALayeredOneHasAShadow) {
               (std::array{45, 25, 10, 5, 0}));
 }
 
+// Each line has one colour all around, corners too, and the background starts right beside it.
+TEST_F(Window, ASquareFrameIsTwoEvenLinesOfOnePixel) {
+    const COLORREF outer = ColorAt(host, {6, 100});
+    const COLORREF inner = ColorAt(host, {7, 100});
+    EXPECT_FALSE(IsNear(outer, inner) || IsNear(outer, kPaper) || IsNear(inner, kPaper));
+    for (const Point point :
+         {Point{6, 6}, {200, 6}, {393, 6}, {393, 150}, {393, 293}, {200, 293}, {6, 293}}) {
+        EXPECT_EQ(ColorAt(host, point), outer) << point.x << ", " << point.y;
+    }
+    for (const Point point :
+         {Point{7, 7}, {200, 7}, {392, 7}, {392, 150}, {392, 292}, {200, 292}, {7, 292}}) {
+        EXPECT_EQ(ColorAt(host, point), inner) << point.x << ", " << point.y;
+    }
+    for (const Point point : {Point{8, 8}, {391, 291}}) {
+        EXPECT_TRUE(IsNear(ColorAt(host, point), kPaper)) << point.x << ", " << point.y;
+    }
+    EXPECT_EQ(AlphaAt({394, 150}), 0);
+    EXPECT_EQ(AlphaAt({200, 294}), 0);
+}
+
 TEST_F(Window, LaysOutItsBackgroundImage) {
     const Bytes image = SolidPng({100, 60}, Argb{0xFFFF0000});
     struct Case {
