@@ -31,16 +31,16 @@ bool PixelClip::Holds(const RectF& area) const {
            CombineRgn(outside.get(), outside.get(), shape.get(), RGN_DIFF) == NULLREGION;
 }
 
-std::vector<RectI> PixelClip::PiecesWithin(const RectI& area) const {
+std::optional<std::vector<RectI>> PixelClip::PiecesWithin(const RectI& area) const {
     const UniqueRegion within(CreateRectRgn(area.x, area.y, area.Right(), area.Bottom()));
     if (!within || !shape || CombineRgn(within.get(), within.get(), shape.get(), RGN_AND) == ERROR)
-        return {};
+        return std::nullopt;
 
     const DWORD size = GetRegionData(within.get(), 0, nullptr);
     std::vector<std::byte> data(size);
     auto* region = reinterpret_cast<RGNDATA*>(data.data());
     if (size < sizeof(RGNDATAHEADER) || GetRegionData(within.get(), size, region) != size)
-        return {};
+        return std::nullopt;
 
     const std::span rects(reinterpret_cast<const RECT*>(region->Buffer), region->rdh.nCount);
     std::vector<RectI> pieces;

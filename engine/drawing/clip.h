@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/handles.h"
@@ -44,8 +45,8 @@ public:
     // Whether every pixel that the area touches lies inside: the clip then changes nothing there.
     bool Holds(const RectF& area) const;
     // The rectangles of the shape within the area, from the top down; together they are the
-    // pixels of the area that the clip lets through.
-    std::vector<RectI> PiecesWithin(const RectI& area) const;
+    // pixels of the area that the clip lets through. None when the system cannot tell them.
+    std::optional<std::vector<RectI>> PiecesWithin(const RectI& area) const;
 
 private:
     UniqueRegion shape;

@@ -108,17 +108,19 @@ private:
     }
 
     // A bitmap that can be laid down in parts is drawn, piece by piece, where the shape lets it
-    // through.
+    // through. GDI+ clips the rest, and any bitmap whose pieces the system cannot tell.
     void DrawBitmap(Ex_Element& element, int alpha) {
         Gdiplus::Image* bitmap = element.Bitmap();
         const RectF& rect = element.Rect();
         if (pixelClip && Ex_IsDrawnAsIs(bitmap, rect)) {
             const RectI part = Intersection(Trunc(rect), *pixelClip);
             if (!shape) return Ex_DrawImageAlpha(graphics, bitmap, rect, alpha, RectF(part));
-            for (const RectI& piece : shape->PiecesWithin(part)) {
-                Ex_DrawImageAlpha(graphics, bitmap, rect, alpha, RectF(piece));
+            if (const auto pieces = shape->PiecesWithin(part)) {
+                for (const RectI& piece : *pieces) {
+                    Ex_DrawImageAlpha(graphics, bitmap, rect, alpha, RectF(piece));
+                }
+                return;
             }
-            return;
         }
         const ClipForGdiplus clip(*this);
         Ex_DrawImageAlpha(graphics, bitmap, element.Rect(), alpha, clip.Bounds());
