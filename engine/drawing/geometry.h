@@ -76,6 +76,10 @@ constexpr RectI Trunc(const RectF& rect) {
     return {Trunc(rect.x), Trunc(rect.y), Trunc(rect.width), Trunc(rect.height)};
 }
 
+constexpr bool OnWholePixels(const RectF& rect) {
+    return RectF(Trunc(rect)) == rect;
+}
+
 constexpr RectI AtOrigin(Size size) {
     return {0, 0, size.width, size.height};
 }

@@ -296,8 +296,7 @@ void Ex_DrawImageAlpha(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const
 }
 
 bool Ex_IsDrawnAsIs(Gdiplus::Image* image, const RectF& target) {
-    const RectI whole = Trunc(target);
-    return RectF(whole) == target && image && ImageSize(image) == whole.Extent();
+    return OnWholePixels(target) && image && ImageSize(image) == Trunc(target).Extent();
 }
 
 // GDI+ blends the whole target and only then applies the clip, which costs as much for a sliver as

@@ -91,8 +91,6 @@ private:
         RectF bounds;
     };
 
-    static bool OnWholePixels(const RectF& rect) { return RectF(Trunc(rect)) == rect; }
-
     void ComposeChildrenWithin(const Ex_Element& parent) {
         const RectI outer = *pixelClip;
         if (OnWholePixels(parent.Rect())) {
@@ -123,7 +121,7 @@ private:
             }
         }
         const ClipForGdiplus clip(*this);
-        Ex_DrawImageAlpha(graphics, bitmap, element.Rect(), alpha, clip.Bounds());
+        Ex_DrawImageAlpha(graphics, bitmap, rect, alpha, clip.Bounds());
     }
 
     bool IsSeen(const Ex_Element& element) const {
