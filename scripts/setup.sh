@@ -62,7 +62,7 @@ readonly build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix)
 readonly wine_packages=(wine wine64 wine64-preloader fonts-arphic-uming fonts-wqy-microhei)
 # shellcheck disable=SC2034  # for the scripts that source this file
 readonly test_packages=("${build_packages[@]}" "${wine_packages[@]}"
-    googletest xvfb xdotool x11-utils openbox faketime imagemagick locales zip)
+    googletest xvfb xdotool x11-utils openbox faketime imagemagick locales zip strace)
 
 # ---- Building
 

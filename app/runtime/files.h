@@ -2,6 +2,7 @@
 // path type, which would link in some 800 KB of locales and streams.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/bytes.h"
@@ -11,3 +12,12 @@ std::wstring ProgramFolder();
 
 // Empty when the file cannot be read.
 Bytes LoadWholeFile(const std::wstring& file);
+
+// Empty for a file that does not exist; absent for one that exists but cannot be read.
+std::optional<Bytes> LoadFileIfAny(const std::wstring& file);
+
+// Writes the content in full beside the file and then puts it in the file's place in one step, so
+// that whatever stops the program meanwhile, the file is the whole old one or the whole new one.
+// False when it cannot, as on a full disk or in a folder that cannot be written: the file is then
+// as it was, and nothing is left beside it.
+bool ReplaceWholeFile(const std::wstring& file, ByteView content);

@@ -1,4 +1,4 @@
-// Settings files, through the system's profile functions.
+// Settings files: read through the system's profile functions, and written in the form they read.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,8 @@
 std::string IniRead(const std::wstring& file, std::string_view section, std::string_view key,
                     std::string_view defaultValue = {});
 
-// Sets one key and keeps the others. Without a value it deletes the key, without a key the whole
-// section. False when the file cannot be written.
+// Sets one key and keeps every other line of the file as it was. Without a value it deletes the
+// key, without a key the whole section. The file is replaced whole, never left empty or cut short;
+// false, with the file as it was, when it cannot be written.
 bool IniWrite(const std::wstring& file, std::string_view section,
               std::optional<std::string_view> key = {}, std::optional<std::string_view> value = {});

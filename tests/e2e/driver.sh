@@ -153,3 +153,31 @@ await_clean_exit() {
     await not running
     wait "$program" || give_up "the exit code is $?"
 }
+
+# ---- Trouble from outside
+
+# on_small_disk KIB: moves the package onto a disk of its own, of that size, which the scenario
+# may fill. The disk goes when the scenario ends, after Wine.
+on_small_disk() {
+    local disk=$work/disk
+    mkdir -p "$disk"
+    mount -t tmpfs -o "size=${1}k" tarnwick-disk "$disk" ||
+        give_up "could not mount a disk of its own, which takes root"
+    # shellcheck disable=SC2064  # the disk's name is fixed now
+    trap "clean_up; umount --lazy '$disk'" EXIT
+    mv "$folder" "$disk/"
+    folder=$disk/Tarnwick
+}
+
+fill_disk() { cat /dev/zero >"$work/disk/filler" 2>/dev/null || true; }
+
+free_disk() { rm "$work/disk/filler"; }
+
+# kill_at_write N: the program is killed, as by a power cut or the task manager, at its Nth write
+# to its settings file or to the draft beside it from which a save takes its place.
+kill_at_write() {
+    local file=$folder/config.ini
+    strace -f -qq -o /dev/null -P "$file" -P "$file.new" -e trace=write,pwrite64,writev,pwritev \
+        -e inject=write,pwrite64,writev,pwritev:signal=KILL:when="$1" -p "$program" &
+    await grep -q 'TracerPid:[[:space:]]*[1-9]' "/proc/$program/status"
+}

@@ -174,6 +174,68 @@ test_a_color_changes_both_windows_and_survives_a_restart() {
     close_program
 }
 
+# ---- The settings file, whatever befalls a save
+
+# settings_are TEXT...: whether the file holds exactly one of the texts.
+settings_are() {
+    local content text
+    content=$(cat "$folder/config.ini"; echo .)
+    for text; do [[ $content == "$text." ]] && return; done
+    return 1
+}
+
+# Nothing but the package and the settings file: no draft of a save.
+nothing_beside_the_settings() {
+    [[ $(ls "$folder" | grep -vxF -f <(ls "$root/dist/Tarnwick")) == config.ini ]]
+}
+
+killed_or_navy() { not running || has_color $main $background $navy; }
+
+test_a_kill_in_the_middle_of_a_save_loses_no_setting() {
+    local before=$'[color]\r\ndeploy=47103\r\n[mini]\r\nmini=1\r\n' write
+    local after=${before/47103/12607488}
+    for write in 1 2 3; do
+        printf %s "$before" >"$folder/config.ini"
+        launch
+        kill_at_write $write
+        insist click $main $skin_button until shown $skin
+        insist click $skin 164,143 until killed_or_navy
+        if running; then
+            insist click $skin $skin_close_button until not shown $skin
+            close_program
+        fi
+        wait "$program" || true
+        expect settings_are "$before" "$after"
+    done
+    # Whatever a kill left beside the file goes with the next save.
+    launch
+    choose_color 77,97 $orange
+    close_program
+    expect settings_are "$before"
+    expect nothing_beside_the_settings
+}
+
+test_a_full_disk_keeps_the_settings_as_they_were() {
+    on_small_disk 2048
+    # Nearly a page, which the save has to grow into a second one that the disk no longer has.
+    printf '[color]\r\ndeploy=47103\r\n[mini]\r\nmini=1\r\n; %4051s\r\n' '' >"$folder/config.ini"
+    cp "$folder/config.ini" "$work/before"
+    expect test "$(stat -c %s "$work/before")" == 4094
+    fill_disk
+    launch
+    choose_color 164,143 $navy
+    close_program
+    expect cmp "$work/before" "$folder/config.ini"
+    expect nothing_beside_the_settings
+
+    free_disk
+    launch
+    await has_color $main $background $orange
+    choose_color 164,143 $navy
+    close_program
+    expect grep -q deploy=12607488 "$folder/config.ini"
+}
+
 # ---- Keys for a popup. Under a window manager, as on a user's desktop, the popup that is activated
 # has the keyboard wherever the pointer goes, so the pointer is moved off the program's windows.
 # A press on a window's background would start a move there that a synthetic release may not end.

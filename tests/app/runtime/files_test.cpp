@@ -66,6 +66,41 @@ TEST_F(Files, WritingOrDeletingASettingKeepsTheOthers) {
     EXPECT_EQ(Content(), "[a]\r\ntwo=22\r\n[c]\r\nnote=备注\r\n");
 }
 
+// As a user or an older copy may have left it: a comment, blank lines, Unix line ends, another
+// case, spaces, a section twice, and no line end at the end.
+TEST_F(Files, EveryLineThatASaveDoesNotChangeStaysAsItWas) {
+    const std::string before =
+        "; 设置\n[Color]\n\n  deploy = 1 \nother=备注\n\n[mini]\r\n[color]\ndeploy=2\n[x]\ny=1";
+    Fill(before);
+    EXPECT_TRUE(IniWrite(file, "color", "deploy", " 47103"));
+    EXPECT_TRUE(IniWrite(file, "mini", "mini", "2"));
+    EXPECT_TRUE(IniWrite(file, "x", "z", "3"));
+    EXPECT_TRUE(IniWrite(file, "new", "key", "4"));
+    EXPECT_EQ(Content(),
+              "; 设置\n[Color]\n\ndeploy=47103\nother=备注\n\n[mini]\r\nmini=2\r\n[color]\n"
+              "deploy=2\n[x]\ny=1\r\nz=3\r\n[new]\r\nkey=4\r\n");
+    EXPECT_EQ(IniRead(file, "color", "deploy"), "47103");
+
+    // Writing what is there already leaves the file alone.
+    EXPECT_TRUE(IniWrite(file, "x", "absent"));
+    EXPECT_TRUE(IniWrite(file, "x", "z", "3"));
+    EXPECT_EQ(IniRead(file, "x", "z"), "3");
+}
+
+TEST_F(Files, AUnicodeFileIsWrittenBackInItsEncoding) {
+    const std::pair<std::string, std::string> files[] = {
+        {std::string("\xFF\xFE[\0a\0]\0\r\0\n\0", 12),
+         std::string("\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0\x2D\x4E\r\0\n\0", 22)},
+        {"\xEF\xBB\xBF[a]\r\n", "\xEF\xBB\xBF[a]\r\nk=\xE4\xB8\xAD\r\n"},
+    };
+    for (const auto& [before, after] : files) {
+        Fill(before);
+        EXPECT_TRUE(IniWrite(file, "a", "k", "中"));
+        EXPECT_TRUE(Content() == after) << testing::PrintToString(Content());
+        EXPECT_EQ(IniRead(file, "a", "k"), "中");
+    }
+}
+
 TEST_F(Files, DamagedSettingsGiveTheDefaultOrWhatFits) {
     for (const std::string& damage : {std::string("[color\r\n=\r\n]"), std::string("\xFF\xFE["),
                                       std::string(70'000, '\0'), std::string(70'000, '[')}) {
@@ -81,8 +116,17 @@ TEST_F(Files, SettingsThatCannotBeWrittenStayAsTheyWere) {
 
     // Locked, because under Wine a read-only file does not stop the superuser.
     Fill("[mini]\r\nmini=1\r\n");
-    const UniqueHandle lock(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, 0, nullptr));
-    EXPECT_FALSE(IniWrite(file, "mini", "mini", "2"));
-    EXPECT_EQ(IniRead(file, "mini", "mini"), "1");
+    {
+        const UniqueHandle lock(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                            OPEN_EXISTING, 0, nullptr));
+        EXPECT_FALSE(IniWrite(file, "mini", "mini", "2"));
+    }
+    {
+        // Nor is a file that cannot be read written anew without what it holds.
+        const UniqueHandle unreadable(
+            CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        EXPECT_FALSE(IniWrite(file, "color", "deploy", "1"));
+    }
+    EXPECT_EQ(Content(), "[mini]\r\nmini=1\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
