@@ -13,7 +13,8 @@ UnitWindowOptions WindowOptions(const WindowDefinition& definition,
                                 .style = WS_POPUP | WS_SYSMENU,
                                 .parent = options.owner,
                                 .position = definition.position,
-                                .size = definition.size};
+                                .size = definition.size,
+                                .takesCommands = true};
     if (!options.isDialog) {
         window.style |= WS_MINIMIZEBOX;
         // A window that has an owner gets a taskbar button only by asking for it.
@@ -132,10 +133,19 @@ std::optional<LRESULT> LoadedWindow::OnMessage(UINT message, WPARAM wParam, LPAR
         case WM_QUERYENDSESSION: return TRUE;
         case WM_ENDSESSION: Raise(definition.SessionEnded, wParam != FALSE); return 0;
         default:
-            if (message != TrayIconUnit::TaskbarCreatedMessage()) break;
-            for (const auto& [_, icon] : trayIcons) icon->OnTaskbarCreated();
+            if (message == TrayIconUnit::TaskbarCreatedMessage()) OnTaskbarCreated();
     }
     return kPassOn;
+}
+
+// A hidden window whose icon the new taskbar refuses could be neither brought back nor told to
+// end its work. It goes to the taskbar instead, minimised, as when the icon is refused at once.
+void LoadedWindow::OnTaskbarCreated() {
+    bool iconLost = false;
+    for (const auto& [_, icon] : trayIcons) iconLost |= !icon->OnTaskbarCreated();
+    if (!iconLost || Shown()) return;
+    placement = PlacementKind::Minimized;
+    ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
 }
 
 void LoadedWindow::OnDestroy() {

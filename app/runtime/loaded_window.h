@@ -60,6 +60,7 @@ public:
 private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDestroy();
+    void OnTaskbarCreated();
 
     const WindowDefinition& definition;
     const LoadedWindowOptions options;

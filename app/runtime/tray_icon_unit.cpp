@@ -29,8 +29,7 @@ TrayIconUnit::~TrayIconUnit() {
 void TrayIconUnit::Shown(bool show) {
     wanted = show;
     if (show) {
-        // A shell that was restarted meanwhile has lost the icon, and then cannot change it.
-        shown = (shown && Notify(NIM_MODIFY)) || Notify(NIM_ADD);
+        shown = Place();
     } else if (std::exchange(shown, false)) {
         Notify(NIM_DELETE);
     }
@@ -41,8 +40,11 @@ UINT TrayIconUnit::TaskbarCreatedMessage() {
     return message;
 }
 
-void TrayIconUnit::OnTaskbarCreated() {
-    if (wanted) shown = Notify(NIM_ADD);
+bool TrayIconUnit::OnTaskbarCreated() {
+    if (!wanted) return true;
+    shown = Place();
+    if (!shown) wanted = false;
+    return shown;
 }
 
 std::optional<LRESULT> TrayIconUnit::OnMessage(UINT message, WPARAM, LPARAM lParam) {
@@ -55,6 +57,12 @@ std::optional<LRESULT> TrayIconUnit::OnMessage(UINT message, WPARAM, LPARAM lPar
         default: break;
     }
     return 0;
+}
+
+// An icon that is there cannot be added, and one that is not cannot be changed. Which it is, only
+// the shell knows: a new one may have lost the icon, or be the old one announcing itself again.
+bool TrayIconUnit::Place() const {
+    return shown ? Notify(NIM_MODIFY) || Notify(NIM_ADD) : Notify(NIM_ADD) || Notify(NIM_MODIFY);
 }
 
 bool TrayIconUnit::Notify(DWORD action) const {

@@ -16,11 +16,13 @@ public:
     void Shown(bool show);
 
     // A new taskbar announces itself to top-level windows only, so the parent has to pass it on.
+    // False when the icon was to be shown and the new taskbar refuses it, which gives it up.
     static UINT TaskbarCreatedMessage();
-    void OnTaskbarCreated();
+    [[nodiscard]] bool OnTaskbarCreated();
 
 private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM lParam) override;
+    bool Place() const;
     bool Notify(DWORD action) const;
 
     const TrayIconDefinition& definition;

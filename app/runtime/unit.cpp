@@ -7,6 +7,12 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"Tarnwick";
 
+// Closing, the system menu, and Alt with a key, which ends in one of them.
+bool IsWindowCommand(UINT message) {
+    return message == WM_CLOSE || message == WM_SYSCOMMAND ||
+           (message >= WM_SYSKEYDOWN && message <= WM_SYSDEADCHAR);
+}
+
 void Bind(HWND window, Unit* unit) {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(unit));
 }
@@ -36,7 +42,8 @@ Unit::Unit(const UnitWindowOptions& options)
     : window(CreateWindowExW(
           options.extendedStyle, kClassName, Ex_AnsiToWide(options.title).c_str(), options.style,
           options.position.x, options.position.y, options.size.cx, options.size.cy, options.parent,
-          nullptr, GetModuleHandleW(nullptr), nullptr)) {
+          nullptr, GetModuleHandleW(nullptr), nullptr)),
+      takesCommands(options.takesCommands) {
     Bind(Handle(), this);
 }
 
@@ -50,6 +57,7 @@ void Unit::Abandon() {
 
 LRESULT CALLBACK Unit::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Unit* unit = UnitBoundTo(handle)) {
+        if (!unit->takesCommands && IsWindowCommand(message)) return 0;
         if (const std::optional<LRESULT> answer = unit->OnMessage(message, wParam, lParam)) {
             return *answer;
         }

@@ -13,6 +13,9 @@ struct UnitWindowOptions {
     HWND parent = nullptr;  // For a top-level window, its owner.
     POINT position = {};
     SIZE size = {};
+    // Whether the window may be closed or worked from its system menu. Anyone can send a window
+    // WM_CLOSE, and a hidden helper window that took it would take its timer or icon along.
+    bool takesCommands = false;
 };
 
 // An object with a system window of its own: a loaded window, or a timer or icon that lives on one.
@@ -44,6 +47,7 @@ private:
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
     UniqueWindow window;
+    const bool takesCommands;
 };
 
 // The picture of an icon resource that suits captions and the notification area.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/runtime/unit_properties.h"
+#include "app/runtime/window_loader.h"
 #include "app/settings.h"
 #include "app/task.h"
 #include "app/window_definitions.h"
@@ -389,6 +390,92 @@ TEST_F(App, WhereTheNotificationAreaTakesNoIconTheWindowGoesToTheTaskbar) {
         // The taskbar button is the way back, and a new taskbar adds no icon beside it.
         SendMessageW(app->Window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
         EXPECT_FALSE(IsInNotificationArea(GetUnitHandle(MainWindow, TrayIcon)));
+    }
+}
+
+TEST_F(App, ANewTaskbarKeepsTheWayBackToAHiddenWindow) {
+    const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        Open("[mini]\nmini=2");
+        ConfirmCountdown({0, 0, 9});
+        Click(Button(kStartButton));
+        Click(*TitleButtons[kMinimizeButton]);
+        const HWND icon = GetUnitHandle(MainWindow, TrayIcon);
+        ASSERT_TRUE(IsInNotificationArea(icon));
+        {
+            std::optional<RefusingNotificationArea> refusing;
+            if (refused) refusing.emplace();
+            SendMessageW(app->Window(), taskbarCreated, 0, 0);
+        }
+        if (refused) {
+            // The window cannot hide without its icon, and it is not brought back by one later.
+            EXPECT_TRUE(IsWindowVisible(app->Window()) && IsIconic(app->Window()));
+            TouchTrayIcon(icon, NIM_DELETE);
+            SendMessageW(app->Window(), taskbarCreated, 0, 0);
+            EXPECT_FALSE(IsInNotificationArea(icon));
+        } else {
+            // The icon was still there, and the way back removes it.
+            EXPECT_FALSE(IsWindowVisible(app->Window()));
+            SendTrayMouseMessage(icon, WM_LBUTTONUP);
+            EXPECT_TRUE(IsWindowVisible(app->Window()));
+            EXPECT_FALSE(IsInNotificationArea(icon));
+        }
+        EXPECT_EQ(Enabled(), "countdown-frame cancel ");
+        EXPECT_TRUE(PowersOffAtTick(9));
+    }
+}
+
+// Any program may send any window anything. The hidden windows that carry the timers and the icon
+// take no close, nor anything from a system menu, and the task goes on.
+TEST_F(App, NoForgedMessageClosesAHiddenWindow) {
+    Open("[mini]\nmini=2");
+    ConfirmCountdown({0, 0, 9});
+    Click(Button(kStartButton));
+    Click(*TitleButtons[kMinimizeButton]);
+    const HWND icon = GetUnitHandle(MainWindow, TrayIcon);
+    std::vector<HWND> hidden{GetWindow(app->Window(), GW_OWNER), icon};
+    for (const TimerDefinition* timer : MainWindow.timers) {
+        hidden.push_back(GetUnitHandle(MainWindow, *timer));
+    }
+
+    const Message forged[] = {{WM_CLOSE},
+                              {WM_SYSCOMMAND, SC_CLOSE},
+                              {WM_SYSKEYDOWN, VK_F4, LPARAM{KF_ALTDOWN} << 16},
+                              {WM_SYSCOMMAND, SC_MAXIMIZE},
+                              {WM_SYSCOMMAND, SC_RESTORE}};
+    for (const HWND window : hidden) {
+        for (const Message& message : forged) {
+            SendMessageW(window, message.id, message.wParam, message.lParam);
+            PumpPendingMessages();
+        }
+    }
+    for (const HWND window : hidden) {
+        EXPECT_TRUE(IsWindow(window));
+        EXPECT_FALSE(GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE);
+    }
+    ASSERT_TRUE(FindLoadedWindow(MainWindow));
+    EXPECT_TRUE(IsInNotificationArea(icon));
+    EXPECT_TRUE(PowersOffAtTick(9));
+    SendTrayMouseMessage(icon, WM_LBUTTONUP);
+    EXPECT_TRUE(IsWindowVisible(app->Window()));
+}
+
+// As by its close button: the icon goes with it, and no loaded window is left to keep the
+// program's loop running.
+TEST_F(App, TheMainWindowClosesToWhateverAsksAndTakesItsIconAlong) {
+    const Message closes[] = {
+        {WM_CLOSE}, {WM_SYSCOMMAND, SC_CLOSE}, {WM_SYSKEYDOWN, VK_F4, LPARAM{KF_ALTDOWN} << 16}};
+    for (const Message& close : closes) {
+        for (const bool hidden : {false, true}) {
+            SCOPED_TRACE(testing::Message() << close.id << (hidden ? " hidden" : ""));
+            Open("[mini]\nmini=2");
+            if (hidden) Click(*TitleButtons[kMinimizeButton]);
+            const HWND icon = GetUnitHandle(MainWindow, TrayIcon);
+            SendMessageW(app->Window(), close.id, close.wParam, close.lParam);
+            EXPECT_TRUE(WaitUntil([] { return !FindLoadedWindow(MainWindow); }));
+            EXPECT_FALSE(IsInNotificationArea(icon));
+        }
     }
 }
 
