@@ -95,17 +95,21 @@ void ConfirmClockTime() {
     if (const auto reason = RefusalOf(target, GetCurrentDateTime())) return Refuse(*reason);
 
     const auto answer = Ask(ClockTimeQuestion(target), {.boxKind = BoxKindYesNo});
-    if (answer == BoxResultYes) ConfirmTask(TaskModeClockTime);
+    if (answer != BoxResultYes) return;
+    KeepClockTime(target);
+    ConfirmTask(TaskModeClockTime);
 }
 
 void ConfirmCountdown() {
-    const auto answer =
-        Ask(CountdownQuestion(ShownCountdown()), {.boxKind = BoxKindOkCancel,
-                                                  .titleText = "任务即将执行：",
-                                                  .iconType = BoxIconQuestion,
-                                                  .ownLook = true,
-                                                  .lookFrameStyle = FrameKind::Square});
-    if (answer == BoxResultOk) ConfirmTask(TaskModeCountdown);
+    const Countdown length = ShownCountdown();
+    const auto answer = Ask(CountdownQuestion(length), {.boxKind = BoxKindOkCancel,
+                                                        .titleText = "任务即将执行：",
+                                                        .iconType = BoxIconQuestion,
+                                                        .ownLook = true,
+                                                        .lookFrameStyle = FrameKind::Square});
+    if (answer != BoxResultOk) return;
+    KeepCountdown(length);
+    ConfirmTask(TaskModeCountdown);
 }
 
 void StartTask() {
@@ -116,7 +120,7 @@ void StartTask() {
         case TaskModeCountdown: started = StartCountdownTimer(); break;
         case TaskModeClockTime:
             // The minute may have gone by since it was confirmed.
-            if (const auto reason = RefusalOf(ShownTarget(), now)) {
+            if (const auto reason = RefusalOf(KeptTarget(), now)) {
                 CancelTask();
                 return Refuse(*reason);
             }

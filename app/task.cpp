@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kTickMs = 1000;
 
+DateTime keptTarget;
+Countdown countdownLeft;
 DateTime clockTimerStarted;
 // Whether the system has accepted the task's power-off and is carrying it out.
 bool powerOffUnderway = false;
@@ -47,6 +49,24 @@ Countdown ShownCountdown() {
                           CountdownLists[kSecondList]->Text());
 }
 
+// A question lets messages through, so the controls may show something else by the answer.
+void KeepClockTime(DateTime target) {
+    keptTarget = target;
+    if (ShownTarget() == target) return;
+    DateBox->Text(FormatValueAsText(MidnightOf(target)));
+    HourMinuteLists[kHourList]->CurSel(HourOf(target) + 1);
+    HourMinuteLists[kMinuteList]->CurSel(MinuteOf(target) + 1);
+}
+
+void KeepCountdown(Countdown length) {
+    countdownLeft = length;
+    if (ShownCountdown() != length) ShowCountdown(length);
+}
+
+DateTime KeptTarget() {
+    return keptTarget;
+}
+
 bool StartClockTimer(DateTime now) {
     clockTimerStarted = now;
     return StartTicking(ClockTimer);
@@ -63,14 +83,13 @@ void StopTask() {
 }
 
 void ClockTimerTick() {
-    const DateTime target = ShownTarget();
     const DateTime now = GetCurrentDateTime();
-    ShowStatus(ClockTimeStatus(target, now));
-    if (IsDue(target, clockTimerStarted, now)) PowerOff();
+    ShowStatus(ClockTimeStatus(keptTarget, now));
+    if (IsDue(keptTarget, clockTimerStarted, now)) PowerOff();
 }
 
 void CountdownTimerTick() {
-    const Countdown left = OneSecondLess(ShownCountdown());
+    const Countdown left = countdownLeft = OneSecondLess(countdownLeft);
     ShowCountdown(left);
     ShowStatus(CountdownStatus(left));
     if (left == Countdown{}) PowerOff();

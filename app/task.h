@@ -1,11 +1,17 @@
-// The running shutdown task. What it waits for is what the main window shows, and nothing else:
-// the controls are disabled from the user's confirmation on.
+// The shutdown task. From the user's confirmation on, it keeps what the question named, and the
+// controls only show it: nothing that they show afterwards moves the power-off.
 #pragma once
 
 #include "app/schedule.h"
 
+// What the controls show, for the question.
 DateTime ShownTarget();
 Countdown ShownCountdown();
+
+// What the user agreed to, which the next start waits for.
+void KeepClockTime(DateTime target);
+void KeepCountdown(Countdown length);
+DateTime KeptTarget();
 
 // False when the system does not start the timer, and so the task.
 [[nodiscard]] bool StartClockTimer(DateTime now);

@@ -224,8 +224,11 @@ void Ex_Combox::DropDown() {
     Raise(onCloseUp);
     if (!alive) return;
 
-    // If the items have changed meanwhile, the index may now stand for one that was not picked.
-    if (IsValidIndex(picked) && ItemText(picked) == *ItemAt(offered, picked)) TakePick(picked);
+    // If the items have changed meanwhile, the index may now stand for one that was not picked. A
+    // list that was disabled meanwhile takes no pick: what it shows may have been agreed to.
+    if (IsValidIndex(picked) && !Disabled() && ItemText(picked) == *ItemAt(offered, picked)) {
+        TakePick(picked);
+    }
     if (!alive) return;
     droppedDown = open = false;
     Relook(!FocusIsElsewhere());

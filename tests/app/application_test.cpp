@@ -187,6 +187,37 @@ TEST_F(App, TheLongestStatusIsShownToItsEnd) {
     EXPECT_EQ(StatusLine->FontSize(), kDefaultFontSize);
 }
 
+// A row picked in a list's popup, and a click on the confirmation that comes before the list has
+// heard of the pick: the question is answered first, with the time that it names.
+TEST_F(App, APickThatLandsAfterTheConfirmationMovesNothing) {
+    HourMinuteLists[kHourList]->CurSel(15 + 1);
+    HourMinuteLists[kMinuteList]->CurSel(2 + 1);
+    const auto popup = [] { return VisibleWindow("Ri_ZeriraZE_Combox"); };
+    const auto postClick = [](HWND window, Point point) {
+        const LPARAM where = MAKELPARAM(point.x, point.y);
+        PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, where);
+        PostMessageW(window, WM_LBUTTONUP, 0, where);
+    };
+    std::string question;
+    const When asked(
+        [&] { return OpenBox() && !popup(); },
+        [&] {
+            question = dynamic_cast<Ex_Label&>(*Ex_WindowFromHwnd(OpenBox())->LastElement()).Text();
+            Yes(OpenBox());
+        });
+    const When open(popup, [&] {
+        const Ex_Element& rows = *Ex_WindowFromHwnd(popup())->LastElement();
+        postClick(popup(), {rows.Left() + 30, rows.Top() + 8});
+        postClick(app->Window(), CentreOf(Button(kConfirmClockTimeButton)));
+    });
+    Click(*HourMinuteLists[kMinuteList]);
+
+    EXPECT_TRUE(question.starts_with("系统将在指定时间：2026年1月5日15点2分")) << question;
+    EXPECT_EQ(HourMinuteLists[kMinuteList]->Text(), "2");
+    Click(Button(kStartButton));
+    EXPECT_TRUE(PowersOffAtTick(24 * 60 + 35));
+}
+
 TEST_F(App, ATimeThatIsOverIsRefusedByBothButtons) {
     constexpr std::string_view kRefusal = "选择的时间不可小于现在的时间";
     ConfirmClockTime(14, 37);

@@ -296,6 +296,13 @@ TEST_F(ComboxTest, IgnoresThePickOfAnItemThatHasGoneMeanwhile) {
     EXPECT_EQ(combox.CurSel(), 1);
 }
 
+TEST_F(ComboxTest, AListDisabledWhileItsPopupIsOpenTakesNoPick) {
+    WithPopup(combox, [this] { combox.Disabled(true), ClickRow(2); });
+    EXPECT_EQ(events, "open close ");
+    EXPECT_EQ(combox.CurSel(), 1);
+    EXPECT_EQ(combox.Text(), "0");
+}
+
 TEST_F(ComboxTest, ThePopupGoesWithItsListOrWindowOrTheProgram) {
     auto doomed = std::make_unique<Ex_Combox>();
     doomed->Create(window, kOtherBox, {.items = Numerals(3)});
