@@ -36,11 +36,16 @@ Gdiplus::Bitmap* StretchedFrameCell(FrameCell cell, Size size, int alpha) {
         int alpha;
         BitmapPtr look;
     };
+    // The most recently used first. A window's lists share a size or two, but each size that a
+    // list has ever had would otherwise stay.
     static std::vector<Kept> kept;
     const auto found = std::ranges::find_if(kept, [&](const Kept& look) {
         return look.cell == cell && look.size == size && look.alpha == alpha;
     });
-    if (found != kept.end()) return found->look.get();
+    if (found != kept.end()) {
+        std::rotate(kept.begin(), found, found + 1);
+        return kept.front().look.get();
+    }
 
     BitmapPtr look = NewBitmap(size);
     if (!look) return nullptr;
@@ -49,8 +54,9 @@ Gdiplus::Bitmap* StretchedFrameCell(FrameCell cell, Size size, int alpha) {
         UseSmoothDrawing(graphics);
         DrawFrameCell(graphics, cell, AtOrigin(size), alpha);
     }
-    kept.push_back({cell, size, alpha, std::move(look)});
-    return kept.back().look.get();
+    if (kept.size() == kKeptFrameCells) kept.pop_back();
+    kept.insert(kept.begin(), {cell, size, alpha, std::move(look)});
+    return kept.front().look.get();
 }
 
 void DrawArrowCell(Gdiplus::Graphics& graphics, ArrowCell cell, const RectF& target) {

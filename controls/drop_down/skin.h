@@ -22,7 +22,9 @@ void DrawFrameCell(Gdiplus::Graphics& graphics, FrameCell cell, const RectF& tar
 
 // The same stretched over a bitmap of the size, made once for each cell, size and opacity and kept:
 // the pictures that it comes from never change. Laid on a clear bitmap of that size, it is the cell
-// drawn there anew.
+// drawn there anew. Only the looks used last are kept (kKeptFrameCells), so the bitmap is valid
+// until the next call.
+constexpr std::size_t kKeptFrameCells = 8;
 Gdiplus::Bitmap* StretchedFrameCell(FrameCell cell, Size size, int alpha = kOpaque);
 
 // Draws the cell at its own size, centred in the target.

@@ -106,6 +106,19 @@ TEST(DropDownSkin, AKeptFrameCellIsTheCellDrawnAnew) {
     }
 }
 
+// A list may take any size, and each size has its own look.
+TEST(DropDownSkin, KeepsOnlyTheFrameCellsUsedLast) {
+    constexpr Size kLargest{300, 100};
+    const long long before = PrivateBytes();
+    Gdiplus::Bitmap* last = nullptr;
+    for (int width = kLargest.width - 100; width < kLargest.width; ++width) {
+        last = StretchedFrameCell(FrameCell::Hot, {width, kLargest.height});
+    }
+    EXPECT_EQ(StretchedFrameCell(FrameCell::Hot, {kLargest.width - 1, kLargest.height}), last);
+    const long long kept = kKeptFrameCells * kLargest.width * kLargest.height * sizeof(Argb);
+    EXPECT_LE(PrivateBytes() - before, 2 * kept);
+}
+
 TEST(DropDownBounds, GrowsWithTheItemsAndOpensAboveNearTheBottom) {
     constexpr RectI kWorkArea{0, 40, 800, 560};
     const struct {

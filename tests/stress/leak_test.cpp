@@ -4,11 +4,16 @@
 
 #include <malloc.h>
 
+#include <cstdio>
+#include <optional>
+
 #include "app/runtime/unit_properties.h"
 #include "app/window_definitions.h"
 #include "base/message_loop.h"
 #include "base/one_based.h"
 #include "tests/stress/environment.h"
+#include "tests/stress/gallery.h"
+#include "tests/stress/random_user.h"
 #include "tests/support/application.h"
 
 namespace {
@@ -39,6 +44,23 @@ struct Holdings {
     HeapUse ours = UseOf(reinterpret_cast<HANDLE>(_get_heap_handle()));  // operator new's
     HeapUse process = UseOf(GetProcessHeap());                           // GDI+'s objects
 };
+
+// Windows stand for the USER objects, which Wine does not count: the program makes no menus or
+// cursors of the system's own, and icons only at its start.
+int UserWindowCount() {
+    int count = 0;
+    for (const HWND window : ThreadWindows()) {
+        ++count;
+        EnumChildWindows(
+            window,
+            [](HWND, LPARAM counter) {
+                ++*reinterpret_cast<int*>(counter);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&count));
+    }
+    return count;
+}
 
 // Opens a popup, and acts on it so that it closes.
 void Visit(const std::function<void()>& open, const std::function<void(HWND)>& act) {
@@ -153,6 +175,44 @@ TEST_F(Leaks, NoneInACountdown) {
     const Holdings before = HoldingsAtRest();
     CountDown(EnvironmentNumber("TARNWICK_HOURS", 1) - 1, 59, 59);
     ExpectSame(before, HoldingsAtRest());
+}
+
+// Random input reaches every corner of every control, and leaves caches as full as they get. From
+// its first tenth on, what the process holds between two openings of the window may still grow a
+// little, but not with the length of the run. The first few hundred events warm up the system's
+// own caches, so the run is longer than most.
+TEST(RandomInputToEveryControl, HoldsNoMoreAtTheEndThanEarlyOn) {
+    struct Sample {
+        int gdiHandles = GdiHandleCount();
+        int userObjects = UserWindowCount();
+        long long privateBytes = PrivateBytes();
+    };
+    constexpr int kEvents = 3000;
+    RandomUser user(kEvents);
+    std::optional<Gallery> gallery;
+    std::optional<Sample> early;
+    Sample late;
+    const auto meddle = [&] {
+        if (gallery && user.Luck().OneIn(2)) gallery->Meddle();
+    };
+    user.Run({.ownGesture = meddle}, [&] {
+        gallery.emplace(user.Luck()).Run();
+        gallery.reset();
+        PumpPendingMessages();
+        late = {};
+        if (!early && user.Events() >= user.Length() / 10) early = late;
+    });
+    ASSERT_TRUE(early);
+    std::printf("GDI handles %d -> %d, windows %d -> %d, private memory %lld -> %lld KiB\n",
+                early->gdiHandles, late.gdiHandles, early->userObjects, late.userObjects,
+                early->privateBytes / 1024, late.privateBytes / 1024);
+    // Caches of the system's own still fill then: cursors and icons at their first use, and
+    // devices contexts that Wine's GDI+ keeps.
+    constexpr int kGdiMargin = 40;
+    constexpr long long kMemoryMargin = 4 << 20;
+    EXPECT_LE(late.gdiHandles - early->gdiHandles, kGdiMargin);
+    EXPECT_LE(late.userObjects, early->userObjects);
+    EXPECT_LE(late.privateBytes - early->privateBytes, kMemoryMargin);
 }
 
 }  // namespace

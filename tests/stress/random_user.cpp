@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kDefaultSeed = 1;
-constexpr int kDefaultLength = 1000;
 constexpr int kEventsPerReport = 250;
 
 constexpr UINT kTurnMessage = WM_APP;
@@ -78,9 +77,9 @@ std::vector<HWND> ShownHostWindows() {
     return windows;
 }
 
-RandomUser::RandomUser()
+RandomUser::RandomUser(int defaultLength)
     : seed(static_cast<unsigned>(EnvironmentNumber("TARNWICK_SEED", kDefaultSeed))),
-      length(EnvironmentNumber("TARNWICK_EVENTS", kDefaultLength)) {
+      length(EnvironmentNumber("TARNWICK_EVENTS", defaultLength)) {
     std::printf("To repeat this run: TARNWICK_SEED=%u TARNWICK_EVENTS=%d\n", seed, length);
     std::fflush(stdout);
     dice.Seed(seed);

@@ -30,13 +30,15 @@ public:
     };
 
     // TARNWICK_SEED and TARNWICK_EVENTS in the environment replace the seed and the run's length.
-    RandomUser();
+    explicit RandomUser(int defaultLength = 1000);
 
     // Calls `life`, which opens the subject and returns when it has been closed, again and again.
     // After the last event the user closes whatever is open.
     void Run(Habits itsHabits, const std::function<void()>& life);
 
     Dice& Luck() { return dice; }
+    int Events() const { return events; }
+    int Length() const { return length; }
     // Whether the input that is being handled is of a kind that can click a button.
     bool IsClicking() const;
     // For the own gesture to go on with.

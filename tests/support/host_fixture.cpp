@@ -240,6 +240,20 @@ int GdiHandleCount() {
                               [](const Entry& entry) { return entry[kTypeByte] != 0; }));
 }
 
+// Wine reports no private usage, so the address space is walked.
+long long PrivateBytes() {
+    long long bytes = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const BYTE* address = nullptr;
+         VirtualQuery(address, &region, sizeof region) == sizeof region;
+         address = static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            bytes += static_cast<long long>(region.RegionSize);
+        }
+    }
+    return bytes;
+}
+
 void PrintTo(const RectI& rect, std::ostream* out) {
     PrintTo(RectF(rect), out);
 }

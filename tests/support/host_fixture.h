@@ -78,6 +78,8 @@ Bytes AnimatedGif();
 
 // The GDI objects that exist now.
 int GdiHandleCount();
+// The memory that the process has committed for itself alone.
+long long PrivateBytes();
 
 void PrintTo(const RectI& rect, std::ostream* out);
 void PrintTo(const RectF& rect, std::ostream* out);
