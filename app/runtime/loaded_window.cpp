@@ -139,11 +139,16 @@ std::optional<LRESULT> LoadedWindow::OnMessage(UINT message, WPARAM wParam, LPAR
 }
 
 // A hidden window whose icon the new taskbar refuses could be neither brought back nor told to
-// end its work. It goes to the taskbar instead, minimised, as when the icon is refused at once.
+// end its work. It goes to the taskbar instead, minimised, as when the icon is refused at once, and
+// the icon is given up: a later taskbar would otherwise add it beside the window's button.
 void LoadedWindow::OnTaskbarCreated() {
-    bool iconLost = false;
-    for (const auto& [_, icon] : trayIcons) iconLost |= !icon->OnTaskbarCreated();
-    if (!iconLost || Shown()) return;
+    bool wayBackLost = false;
+    for (const auto& [_, icon] : trayIcons) {
+        if (icon->OnTaskbarCreated() || Shown()) continue;
+        icon->Shown(false);
+        wayBackLost = true;
+    }
+    if (!wayBackLost) return;
     placement = PlacementKind::Minimized;
     ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
 }

@@ -41,10 +41,8 @@ UINT TrayIconUnit::TaskbarCreatedMessage() {
 }
 
 bool TrayIconUnit::OnTaskbarCreated() {
-    if (!wanted) return true;
-    shown = Place();
-    if (!shown) wanted = false;
-    return shown;
+    if (wanted) shown = Place();
+    return shown == wanted;
 }
 
 std::optional<LRESULT> TrayIconUnit::OnMessage(UINT message, WPARAM, LPARAM lParam) {

@@ -16,7 +16,7 @@ public:
     void Shown(bool show);
 
     // A new taskbar announces itself to top-level windows only, so the parent has to pass it on.
-    // False when the icon was to be shown and the new taskbar refuses it, which gives it up.
+    // False when the icon is to be shown and the new taskbar refuses it too.
     static UINT TaskbarCreatedMessage();
     [[nodiscard]] bool OnTaskbarCreated();
 
