@@ -240,6 +240,7 @@ private:
     void AddToSelection(int item);
     void RemoveFromSelection(int item);
     void KeepSelectedAtCurrent(int movedTo);
+    void KeepHotAtHotItem(int movedTo);
     bool ItemMatches(const Ex_ListItem& item, std::string_view text,
                      const FindOptions& options) const;
 

@@ -122,6 +122,7 @@ int Ex_ListView::InsertItem(std::string text, const ListItemOptions& options) {
     if (singleSelection && currentItem >= index && IsSelected(currentItem + 1)) {
         KeepSelectedAtCurrent(currentItem + 1);
     }
+    if (hotItem >= index) KeepHotAtHotItem(hotItem + 1);
     UpdateContentHeight();
     PostScrollUpdate();
     // Every row from the new one down has moved, also when it lies above those in view.
@@ -136,6 +137,7 @@ bool Ex_ListView::DeleteItem(int item) {
     std::erase(selection, item);
     for (int& selected : selection) selected -= selected > item;
     if (selectedMoves) KeepSelectedAtCurrent(currentItem > item ? currentItem - 1 : 0);
+    if (hotItem >= item) KeepHotAtHotItem(hotItem > item ? hotItem - 1 : 0);
     UpdateContentHeight();
     SendMsg(EXM_LV_UPDATESCROLL);
     NotifyItem(item, ItemChange::Deleted);
@@ -262,6 +264,15 @@ void Ex_ListView::RemoveFromSelection(int item) {
 void Ex_ListView::KeepSelectedAtCurrent(int movedTo) {
     ItemState(movedTo, ListItemState::Normal);
     ItemState(currentItem, ListItemState::Selected);
+}
+
+// The hot item too keeps its number, and the mouse has not moved: the row under it now shows the
+// item that has taken that number. So the item that was hot, which now lies at movedTo or is gone
+// (0), no longer looks hot, and the one at the hot number does unless it is selected. Does not
+// draw.
+void Ex_ListView::KeepHotAtHotItem(int movedTo) {
+    if (ItemState(movedTo) == ListItemState::Hot) ItemState(movedTo, ListItemState::Normal);
+    if (ItemState(hotItem) == ListItemState::Normal) ItemState(hotItem, ListItemState::Hot);
 }
 
 void Ex_ListView::CurrentItem(int item) {

@@ -194,6 +194,39 @@ TEST_F(ListViewTest, InSingleSelectionTheRowOfTheCurrentNumberIsTheOnlySelectedO
     }
 }
 
+// The mouse has not moved, so the row under it, which now has the hot number, is the one lit.
+TEST_F(ListViewTest, TheRowOfTheHotNumberIsTheOnlyHotOne) {
+    const auto hotRows = [this] {
+        PumpPendingMessages();
+        Numbers rows;
+        for (int item = 1; item <= list.ItemCount(); ++item) {
+            if (IsNear(ColorAt(host, On(item)), kGreen)) rows.push_back(item);
+        }
+        return rows;
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"an insertion above it", [this] { list.InsertItem("new", {.index = 3, .redraw = true}); }},
+        {"an insertion in its place",
+         [this] { list.InsertItem("new", {.index = 5, .redraw = true}); }},
+        {"a deletion above it", [this] { list.DeleteItem(2); }},
+        {"its deletion", [this] { list.DeleteItem(5); }},
+        {"its deletion beside the selected row",
+         [this] {
+             list.CurrentItem(6);
+             list.DeleteItem(5);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        Fill(7);
+        MoveMouse(window, On(5));
+        change();
+        EXPECT_EQ(hotRows(), Numbers{5}) << name;
+        EXPECT_TRUE(IsUpToDate()) << name;
+        MoveMouse(window, On(2));
+        EXPECT_EQ(hotRows(), Numbers{2}) << name;
+    }
+}
+
 TEST_F(ListViewTest, TracksTheHotRowAndSelectsOneRowAtATime) {
     Fill(30);
     Numbers clicks;
