@@ -114,7 +114,7 @@ void Ex_Edit::OnCreate() {
     SetCaret({});
     if (multiLine) CreateScrollBars();
     Paint(true);
-    CreateSystemCaret();
+    CreateSystemCaretUnlessTaken();
     UpdateCaretRect(false);
 }
 

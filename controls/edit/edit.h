@@ -120,6 +120,7 @@ private:
     RectI CaretRect(EditPosition position, bool scroll, int margin = 0);
     void UpdateCaretRect(bool scroll, int margin = 0);
     void ShowCaretMove(int margin = 0);
+    void CreateSystemCaretUnlessTaken();
     void CreateSystemCaret();
     void DestroySystemCaret();
     bool CanDrawCaret() const;

@@ -78,6 +78,14 @@ void Ex_Edit::ShowCaretMove(int margin) {
     DrawCaret(HasFocus(), true);
 }
 
+// On creation a box makes the caret only where no box that has the focus holds it, since that
+// box's input method follows it and nothing would give it back.
+void Ex_Edit::CreateSystemCaretUnlessTaken() {
+    const Ex_Window* host = systemCaretOwner ? systemCaretOwner->Host() : nullptr;
+    if (host && host->Focus() == systemCaretOwner) return;
+    CreateSystemCaret();
+}
+
 // A thread has one system caret, so each box makes it anew when it gets the focus.
 void Ex_Edit::CreateSystemCaret() {
     if (!CreateCaret(Hwnd(), nullptr, kCaretWidth, RowHeight())) return;

@@ -1,8 +1,11 @@
 #include "controls/edit/edit.h"
 
+#include <functional>
+#include <memory>
 #include <random>
 
 #include "base/code_page.h"
+#include "controls/drop_down/combox.h"
 #include "controls/edit/clipboard.h"
 #include "controls/menu/menu.h"
 #include "engine/elements/label.h"
@@ -18,6 +21,12 @@ constexpr RectI kRow{20, 20, 160, 26};
 constexpr RectI kPage{20, 20, 160, 90};
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kHighlight = RGB(51, 153, 255);
+
+HWND CaretWindow() {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    GetGUIThreadInfo(GetCurrentThreadId(), &info);
+    return info.hwndCaret;
+}
 
 std::string NumberedLines(int count) {
     std::string text = "1";
@@ -512,20 +521,43 @@ TEST_F(EditTest, TheInputMethodAlwaysComesBack) {
 
 // The thread has one system caret, which tells the input method where to appear.
 TEST_F(EditTest, OnlyTheBoxThatHasTheSystemCaretDestroysIt) {
-    const auto caretWindow = [] {
-        GUITHREADINFO info{.cbSize = sizeof info};
-        GetGUIThreadInfo(GetCurrentThreadId(), &info);
-        return info.hwndCaret;
-    };
     for (const bool destroysOwner : {false, true}) {
         // The other box makes the caret as it is created, and the box takes it with the focus.
         Ex_Edit other;
         other.Create(window, Ex_AdjustRect(kRow, 0, 100));
         Make({.text = "abc"});
-        ASSERT_EQ(caretWindow(), window);
+        ASSERT_EQ(CaretWindow(), window);
 
         (destroysOwner ? edit : other).Destroy();
-        EXPECT_EQ(caretWindow(), destroysOwner ? nullptr : window) << destroysOwner;
+        EXPECT_EQ(CaretWindow(), destroysOwner ? nullptr : window) << destroysOwner;
+    }
+}
+
+TEST_F(EditTest, ABoxMadeAndDestroyedMeanwhileLeavesTheFocusedBoxItsSystemCaret) {
+    const RectI elsewhere = Ex_AdjustRect(kRow, 0, 100);
+    const std::pair<const char*, std::function<std::unique_ptr<Ex_Element>()>> makers[] = {
+        {"an edit box",
+         [&] {
+             auto box = std::make_unique<Ex_Edit>();
+             box->Create(window, elsewhere);
+             return box;
+         }},
+        {"an editable drop-down list",
+         [&] {
+             auto list = std::make_unique<Ex_Combox>();
+             list->Create(window, elsewhere, {.editable = true});
+             return list;
+         }},
+    };
+    for (const auto& [name, make] : makers) {
+        Make({.text = "abc"});
+        Press(VK_END);
+        const Point placed = CaretPoint();
+        std::unique_ptr<Ex_Element> other = make();
+        EXPECT_EQ(CaretPoint(), placed) << name;
+
+        other.reset();
+        EXPECT_EQ(CaretWindow(), window) << name;
     }
 }
 
