@@ -187,6 +187,31 @@ TEST_F(App, TheLongestStatusIsShownToItsEnd) {
     EXPECT_EQ(StatusLine->FontSize(), kDefaultFontSize);
 }
 
+// The question lets messages through, and whatever they change, the task is what it names.
+TEST_F(App, WhatChangesUnderTheQuestionMovesNothing) {
+    HourMinuteLists[kHourList]->CurSel(15 + 1);
+    HourMinuteLists[kMinuteList]->CurSel(2 + 1);
+    ClickAndReply(Button(kConfirmClockTimeButton), [](HWND box) {
+        HourMinuteLists[kHourList]->CurSel(1);
+        HourMinuteLists[kMinuteList]->CurSel(1);
+        Yes(box);
+    });
+    EXPECT_EQ(ShownTarget(), MakeDateTime(2026, 1, 5, 15, 2));
+    Click(Button(kStartButton));
+    EXPECT_TRUE(PowersOffAtTick(24 * 60 + 35));
+
+    Open();
+    CountdownLists[kHourList]->CurSel(1);
+    CountdownLists[kMinuteList]->CurSel(1);
+    CountdownLists[kSecondList]->CurSel(3);
+    ClickAndReply(Button(kConfirmCountdownButton), [](HWND box) {
+        CountdownLists[kSecondList]->CurSel(60);
+        Ok(box);
+    });
+    Click(Button(kStartButton));
+    EXPECT_TRUE(PowersOffAtTick(3));
+}
+
 // A row picked in a list's popup, and a click on the confirmation that comes before the list has
 // heard of the pick: the question is answered first, with the time that it names.
 TEST_F(App, APickThatLandsAfterTheConfirmationMovesNothing) {
