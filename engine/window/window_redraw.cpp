@@ -168,6 +168,10 @@ void Ex_Window::WhileBusy(const std::function<void()>& work) {
     if (!Busy() && !IsWindowVisible(hwnd)) {
         redrawQueue.DropAreas();
         Ex_ComposeAll(*this, false);
+        if (!alive) return;
+        // No drain follows to hand a layered window its look, and it would be shown with the old
+        // one.
+        if (IsLayered()) Present();
     }
     MakeUpRepaints();
 }

@@ -394,6 +394,43 @@ TEST(WorkArea, IsTheScreenWhereTheSystemDoesNotTell) {
               (RectI{(screen.width - 200) / 2, (screen.height - 100) / 2, 200, 100}));
 }
 
+// What the program last handed to a layered window to show, at one point, and how often.
+using UpdateLayeredWindowFunction = decltype(&UpdateLayeredWindow);
+UpdateLayeredWindowFunction realUpdateLayered = nullptr;
+constexpr Point kWatchedPoint{30, 30};
+COLORREF handedOver = CLR_INVALID;
+int handOvers = 0;
+
+BOOL WINAPI NotesTheLayeredLook(HWND window, HDC screen, POINT* position, SIZE* size, HDC source,
+                                POINT* origin, COLORREF key, BLENDFUNCTION* blend, DWORD flags) {
+    handedOver = GetPixel(source, kWatchedPoint.x, kWatchedPoint.y);
+    ++handOvers;
+    return realUpdateLayered(window, screen, position, size, source, origin, key, blend, flags);
+}
+
+// A layered window shows what it was last handed, so what was built meanwhile must be handed over
+// once, whether the window is seen or not.
+TEST_F(Window, ALayeredWindowBuiltWhileBusyIsHandedItsNewLookOnce) {
+    realUpdateLayered = &UpdateLayeredWindow;
+    const ImportReplaced noting(reinterpret_cast<void*>(realUpdateLayered),
+                                reinterpret_cast<void*>(&NotesTheLayeredLook));
+    ASSERT_TRUE(noting.Found());
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        Open({.bkColor = kPaper, .captionFlags = 0, .alpha = 255});
+        Probe probe;
+        probe.Create(window, {20, 20, 20, 20});
+        PumpPendingMessages();
+        ASSERT_TRUE(IsNear(handedOver, kRed));
+        ShowWindow(window, shown ? SW_SHOWNA : SW_HIDE);
+
+        handOvers = 0;
+        host.WhileBusy([&] { probe.Color(kBlue); });
+        EXPECT_TRUE(IsNear(handedOver, kBlue));
+        EXPECT_EQ(handOvers, 1);
+    }
+}
+
 TEST(EffectFrames, OpenAndCloseAsDescribed) {
     constexpr Size kSize{400, 300};
     struct Case {
