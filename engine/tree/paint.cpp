@@ -23,8 +23,13 @@ Ex_PaintContext Ex_FillPaintContext(const Ex_Element& element, Gdiplus::Graphics
 std::optional<Ex_PaintContext> Ex_Element::Ex_BeginPaint(Ex_Element& element,
                                                          std::optional<RectF> area, bool present) {
     const auto alive = element.Watch();
-    // An element without pixels, such as one created before it is laid out, shows nothing.
-    if (!alive || element.Width() <= 0 || element.Height() <= 0) return {};
+    if (!alive) return {};
+    // An element without pixels, such as one created before it is laid out, shows nothing. The
+    // transition that was armed for this painting goes with it, as for a hidden element.
+    if (element.Width() <= 0 || element.Height() <= 0) {
+        if (present) element.DropTransition();
+        return {};
+    }
 
     const RectF painted = area.value_or(element.LocalRect());
     if (present) {

@@ -18,6 +18,9 @@ constexpr Unseen kDisabled{[](Ex_Element& element) { element.Disabled(true); },
                            [](Ex_Element& element) { element.Disabled(false); }};
 constexpr Unseen kLocked{[](Ex_Element& element) { element.LockRedraw(); },
                          [](Ex_Element& element) { element.UnlockRedraw(); }};
+// Back to the place that it had before it lost its width.
+constexpr Unseen kNarrowed{[](Ex_Element& element) { element.Width(0); },
+                           [](Ex_Element& element) { element.MoveTo(Trunc(element.OldRect())); }};
 
 class Label : public HostTest {
 protected:
@@ -76,7 +79,7 @@ TEST_F(Label, RepaintsTheSameTextOnlyWithATransition) {
 }
 
 TEST_F(Label, LeavesNoTransitionArmedThatCouldNotStart) {
-    for (const Unseen& unseen : {kHidden, kLocked}) {
+    for (const Unseen& unseen : {kHidden, kLocked, kNarrowed}) {
         label.Destroy();
         label.Create(window, {20, 20, 200, 60}, {.text = "■", .font = {.size = 30}});
         int starts = 0;
@@ -176,6 +179,20 @@ TEST_F(Picture, ShowsWhatItWasGivenUnseenAndAnimatesOn) {
         EXPECT_TRUE(Shows({20, 20}, kBlue));
         EXPECT_TRUE(Shows({20, 20}, kRed));
     }
+}
+
+TEST_F(Picture, AnimatesOnWithoutPixelsAndShowsItsChangeAtOnceWhenItHasThem) {
+    picture.Create(window, {20, 20, 10, 10}, {}, {.playing = true, .drawMode = ImageFit::Natural});
+    int starts = 0;
+    picture.SetEventHandler(EXM_TRANSITIONSTART, [&](const ElementEvent&) { ++starts; });
+
+    kNarrowed.begin(picture);
+    picture.Image(AnimatedGif(), TransitionOptions{.interval = 1});
+    EXPECT_FALSE(picture.InTransition());
+    kNarrowed.end(picture);
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(Shows({20, 20}, kBlue));
+    EXPECT_TRUE(Shows({20, 20}, kRed));
 }
 
 // The dashed cue of the Tab key, on a green element.
