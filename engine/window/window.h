@@ -49,7 +49,8 @@ public:
     Ex_Window& operator=(const Ex_Window&) = delete;
 
     // False when there is no such window, when it or this host is attached already, or when the
-    // first redraw ended the window or the host.
+    // window or the host was ended on the way, by a routine of the first redraw or by whoever heard
+    // of a change of the window's style.
     bool Attach(HWND window, const AttachOptions& options = {});
 
     // Null unless attached.

@@ -85,7 +85,8 @@ bool Ex_Window::Attach(HWND window, const AttachOptions& options) {
     if (IsLayered()) Present();
     tooltipWnd.emplace(hwnd);
     if (resizable) Ex_SetWindowStyle(hwnd, WS_THICKFRAME);
-    return true;
+    // The window hears of its new style, and whoever else listens may end it there.
+    return static_cast<bool>(alive);
 }
 
 void Ex_Window::TakeOptions(const AttachOptions& options) {

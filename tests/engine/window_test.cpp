@@ -49,14 +49,6 @@ TEST_F(Window, AttachTakesOverTheFrameAndRefusesASecondTime) {
     EXPECT_EQ(limits.ptMaxSize.x, Ex_GetWorkArea().width + 14);
 }
 
-TEST_F(Window, AttachFailsWhenItsFirstRedrawEndsTheWindow) {
-    UniqueWindow target = Ex_CreatePopupWindow(nullptr, "");
-    Ex_Window dying;
-    dying.SetPaintHandler([&](HWND, Gdiplus::Graphics&, Size) { target.reset(); });
-    EXPECT_FALSE(dying.Attach(target.get()));
-    EXPECT_EQ(dying.Hwnd(), nullptr);
-}
-
 // Procedures that subclass a window around its host: one before it, which notes what it hears,
 // and one after.
 std::vector<UINT> heardBefore;
@@ -75,6 +67,53 @@ LRESULT CALLBACK After(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
 WNDPROC Subclass(HWND window, WNDPROC procedure) {
     return reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
+// Whether a style change gives the window its sizing frame: the last step of an attachment.
+bool GivesSizingFrame(const Message& message) {
+    return message.id == WM_STYLECHANGED && message.wParam == static_cast<WPARAM>(GWL_STYLE) &&
+           (reinterpret_cast<const STYLESTRUCT*>(message.lParam)->styleNew & WS_THICKFRAME);
+}
+
+UniqueWindow* ended = nullptr;
+
+LRESULT CALLBACK EndsAtSizingFrame(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
+    if (GivesSizingFrame({id, wParam, lParam})) ended->reset();
+    return CallWindowProcW(beforeNext, window, id, wParam, lParam);
+}
+
+TEST_F(Window, AttachFailsWhenItEndsTheWindowOnTheWay) {
+    enum class Ender { FirstRedraw, HookAtSizingFrame, ProcedureAtSizingFrame };
+    struct Case {
+        const char* name;
+        Ender ender;
+    };
+    for (const auto& [name, ender] :
+         {Case{"a paint routine of the first redraw", Ender::FirstRedraw},
+          {"the message hook, at the sizing frame", Ender::HookAtSizingFrame},
+          {"the procedure before the host, at the sizing frame", Ender::ProcedureAtSizingFrame}}) {
+        SCOPED_TRACE(name);
+        UniqueWindow target = Ex_CreatePopupWindow(nullptr, "");
+        ended = &target;
+        Ex_Window dying;
+        switch (ender) {
+            case Ender::FirstRedraw:
+                dying.SetPaintHandler([&](HWND, Gdiplus::Graphics&, Size) { target.reset(); });
+                break;
+            case Ender::HookAtSizingFrame:
+                dying.SetMessageHook([&](HWND, const Message& message) {
+                    if (GivesSizingFrame(message)) target.reset();
+                    return kUnhandled;
+                });
+                break;
+            case Ender::ProcedureAtSizingFrame:
+                beforeNext = Subclass(target.get(), EndsAtSizingFrame);
+                break;
+        }
+        EXPECT_FALSE(dying.Attach(target.get(), {.resizable = true}));
+        EXPECT_FALSE(target);
+        EXPECT_EQ(dying.Hwnd(), nullptr);
+    }
 }
 
 TEST_F(Window, TheProcedureBeforeTheHostHearsTheWindowToItsEnd) {
