@@ -18,7 +18,7 @@ Ex_Element* Ex_Element::CreateElement(ElementParent where, const RectF& bounds,
     if (!host) return nullptr;
 
     lifetime.Begin();
-    host->AdoptElement(*this);
+    host->AdoptElement(*this, {});
     hostWnd = host->Hwnd();
     kind = options.kind;
     rect = bounds;
@@ -75,7 +75,7 @@ void Ex_Element::Forget() {
     StopTimer();
     KillTimer(hostWnd, TransitionTimerId());
     Unlink();
-    host->ForgetElement(*this);
+    host->ForgetElement(*this, {});
 
     host = nullptr;
     hostWnd = nullptr;

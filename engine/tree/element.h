@@ -71,6 +71,13 @@ struct Placement {
     std::optional<int> height;
 };
 
+// Opens the window host's records of its elements to the tree alone. Only an element can make
+// one, so no other code can take an element into a window, out of it, or out of its list.
+class TreeKey {
+    friend class Ex_Element;
+    TreeKey() = default;
+};
+
 // The base of everything that is seen in a window. The object belongs to whoever declared it; it is
 // part of a window from its class's Create until Destroy, the window's end or its own, and can be
 // created again afterwards. All rectangles are client coordinates of the window, also a child's.

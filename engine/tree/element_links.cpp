@@ -4,7 +4,7 @@
 
 Ex_Element::ListEnds Ex_Element::SiblingList() {
     if (parent) return {parent->firstChild, parent->lastChild};
-    const Ex_Window::ElementListEnds topLevel = host->TopLevelList();
+    const Ex_Window::ElementListEnds topLevel = host->TopLevelList({});
     return {topLevel.first, topLevel.last};
 }
 

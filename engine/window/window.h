@@ -107,8 +107,8 @@ public:
 
     // An element belongs to the window from its creation until it forgets it, whether it is
     // linked into the tree or not.
-    void AdoptElement(Ex_Element& element) { elements.push_back(&element); }
-    void ForgetElement(Ex_Element& element);
+    void AdoptElement(Ex_Element& element, TreeKey) { elements.push_back(&element); }
+    void ForgetElement(Ex_Element& element, TreeKey);
     // An element whose parent is the given one, if there is any.
     Ex_Element* AnyChildOf(const Ex_Element& parent) const;
     // The ends of the list of top-level elements, for the elements that link themselves in and
@@ -117,7 +117,7 @@ public:
         Ex_Element*& first;
         Ex_Element*& last;
     };
-    ElementListEnds TopLevelList() { return {firstElement, lastElement}; }
+    ElementListEnds TopLevelList(TreeKey) { return {firstElement, lastElement}; }
 
     // The element messages and repaint requests that travel through the window's queue.
     LRESULT Ex_SendElementMessage(Ex_Element& element, const Message& message);

@@ -208,7 +208,7 @@ void Ex_Window::OnDestroy() {
     WakeLoop();
 }
 
-void Ex_Window::ForgetElement(Ex_Element& element) {
+void Ex_Window::ForgetElement(Ex_Element& element, TreeKey) {
     if (toolElement == &element) DropTool();
     if (pressed == &element) captured = false;
     for (Ex_Element** role : {&pressed, &pressCutShort, &focus, &focusCue, &hover}) {

@@ -9,6 +9,27 @@
 
 namespace {
 
+// Which elements a window holds, and in which order, is the tree's business alone: a caller that
+// could make a window forget a live element, or hold one of another window, would break it. So
+// nothing else can make these calls, with a key that it makes or without one.
+template <class Host, class... Key>
+concept AdoptsForAnyone = requires(Host& host, Ex_Element& element) {
+    host.AdoptElement(element, Key{}...);
+};
+template <class Host, class... Key>
+concept ForgetsForAnyone = requires(Host& host, Ex_Element& element) {
+    host.ForgetElement(element, Key{}...);
+};
+template <class Host, class... Key>
+concept ListsForAnyone = requires(Host& host) {
+    host.TopLevelList(Key{}...);
+};
+template <class... Key>
+constexpr bool kOpenToAnyone =
+    AdoptsForAnyone<Ex_Window, Key...> || ForgetsForAnyone<Ex_Window, Key...> ||
+    ListsForAnyone<Ex_Window, Key...>;
+static_assert(!kOpenToAnyone<> && !kOpenToAnyone<TreeKey>);
+
 class Tree : public HostTest {
 protected:
     Probe a;
