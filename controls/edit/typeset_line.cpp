@@ -23,6 +23,7 @@ bool ComesBefore(const RectF& box, PointF point) {
 }  // namespace
 
 void TypesetLine::Draw(const Gdiplus::Brush& brush) const {
+    if (Ex_HasNoRoomForText(layout, font)) return;
     graphics.DrawString(text.c_str(), CountOf(text), font, layout, format, &brush);
 }
 

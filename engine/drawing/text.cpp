@@ -40,9 +40,11 @@ void DrawString(Gdiplus::Graphics& graphics, RectF layout, const std::wstring& t
         graphics.IntersectClip(layout);
         layout.width += 2 * Ex_FontSize(style.font);
     }
-    const auto brush = Ex_SolidBrush(color);
-    graphics.DrawString(WithPlainLineFeeds(text).c_str(), kZeroTerminated, style.font, layout,
-                        style.format, &brush);
+    if (!Ex_HasNoRoomForText(layout, style.font)) {
+        const auto brush = Ex_SolidBrush(color);
+        graphics.DrawString(WithPlainLineFeeds(text).c_str(), kZeroTerminated, style.font, layout,
+                            style.format, &brush);
+    }
     graphics.Restore(state);
 }
 
@@ -78,9 +80,17 @@ BitmapPtr Shrink(Gdiplus::Image* image, float factor) {
 
 }  // namespace
 
+bool Ex_HasNoRoomForText(const RectF& layout, const Gdiplus::Font* font) {
+    // A narrower layout counts as one without width, which does not limit the text.
+    constexpr float kLeastWidth = 0.5f;
+    const float margins = 2 * (Ex_FontSize(font) / 6);
+    return layout.width >= kLeastWidth && layout.width - margins < kLeastWidth;
+}
+
 std::optional<RectF> Ex_MeasureString(const Gdiplus::Graphics& graphics, const std::wstring& text,
                                       const Gdiplus::Font* font,
                                       const Gdiplus::StringFormat* format, const RectF& layout) {
+    if (Ex_HasNoRoomForText(layout, font)) return RectF{};
     Gdiplus::RectF bounds;
     const Gdiplus::Status status =
         graphics.MeasureString(WithPlainLineFeeds(text).c_str(), kZeroTerminated, font,

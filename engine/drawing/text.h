@@ -18,7 +18,12 @@ struct TextStyle {
     Argb effectColor;  // none: white around dark text and black around light text
 };
 
-// The bounding box of the text.
+// Whether the layout is too narrow for any text in the font: GDI+ keeps a sixth of the font's size
+// free at each end of a line. Wine's GDI+ fits nothing there, and keeps the device context that it
+// made for each such text on a bitmap, so such text is neither drawn nor measured.
+bool Ex_HasNoRoomForText(const RectF& layout, const Gdiplus::Font* font);
+
+// The bounding box of the text: empty where there is no room for any.
 std::optional<RectF> Ex_MeasureString(const Gdiplus::Graphics& graphics, const std::wstring& text,
                                       const Gdiplus::Font* font,
                                       const Gdiplus::StringFormat* format, const RectF& layout);

@@ -466,6 +466,14 @@ TEST_F(EditTest, ANewWidthWrapsAnew) {
     EXPECT_EQ(VerticalBar().Left(), 378);
 }
 
+// Narrower than any character, the wrapped text has no room, and each paint must leave nothing.
+TEST_F(EditTest, ABoxTooNarrowForItsTextKeepsNothing) {
+    Make({.text = "中 w", .multiLine = true, .scrollBars = EditScrollBars::Vertical});
+    const int handles = GdiHandleCount();
+    for (int width = 1; width <= 24; ++width) edit.Width(width);
+    EXPECT_EQ(GdiHandleCount(), handles);
+}
+
 TEST_F(EditTest, EachChangeIsReportedOnceToARoutineThatMayDeleteTheBox) {
     auto box = std::make_unique<Ex_Edit>();
     box->Create(window, kRow);

@@ -226,6 +226,25 @@ TEST(Text, MeasuresARangeOnlyWithinTheText) {
     EXPECT_FALSE(measure({-1, 1}));
 }
 
+// Between no width, which sets no limit, and the margins that GDI+ keeps at both ends of a line.
+// Wine's GDI+ kept a device context for each such text on a bitmap.
+TEST(Text, WhereNoneOfItFitsNothingIsDrawnOrMeasuredOrKept) {
+    const FontPtr large = Ex_CreateFont("", 24, Gdiplus::FontStyleRegular);
+    const struct {
+        const Gdiplus::Font* font;
+        float width;
+    } cases[] = {{Ex_DefaultFont.get(), 1}, {Ex_DefaultFont.get(), 4}, {large.get(), 8}};
+    Canvas canvas({40, 30});
+    const int handles = GdiHandleCount();
+    for (const auto& c : cases) {
+        const RectF layout{2, 2, c.width, 24};
+        Ex_DrawText(canvas.graphics, layout, L"关机", {.font = c.font});
+        EXPECT_EQ(Ex_MeasureString(canvas.graphics, L"关机", c.font, nullptr, layout), RectF{});
+    }
+    EXPECT_EQ(GdiHandleCount(), handles);
+    EXPECT_EQ(canvas.Count([](Channels c) { return c.alpha > 0; }), 0);
+}
+
 TEST(Text, GlowsInAColourThatContrastsWithIt) {
     const auto glowPixels = [](Argb text, Glow effect, int red) {
         Canvas canvas({80, 30});
