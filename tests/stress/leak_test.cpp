@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "app/runtime/unit_properties.h"
 #include "app/window_definitions.h"
@@ -60,6 +61,35 @@ int UserWindowCount() {
             reinterpret_cast<LPARAM>(&count));
     }
     return count;
+}
+
+// Wine loads each of the system's cursors and icons at its first use, as three bitmaps that it
+// keeps.
+void LoadTheSystemsCursorsAndIcons() {
+    for (const LPCWSTR cursor :
+         {IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_CROSS, IDC_UPARROW, IDC_SIZENWSE, IDC_SIZENESW,
+          IDC_SIZEWE, IDC_SIZENS, IDC_SIZEALL, IDC_NO, IDC_HAND, IDC_APPSTARTING, IDC_HELP}) {
+        LoadCursorW(nullptr, cursor);
+    }
+    for (const LPCWSTR icon :
+         {IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK}) {
+        LoadIconW(nullptr, icon);
+    }
+}
+
+// Wine shares a pool of device contexts among the windows, which gains three handles whenever more
+// windows hold one at once than ever before, and never shrinks. Boxes, menus and popups open over
+// one another, but never as many as these.
+void FillTheSystemsPoolOfWindowDcs() {
+    constexpr int kWindows = 32;
+    std::vector<UniqueWindow> windows;
+    std::vector<HDC> dcs;
+    for (int i = 0; i < kWindows; ++i) {
+        windows.emplace_back(CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                             nullptr, GetModuleHandleW(nullptr), nullptr));
+        dcs.push_back(GetDC(windows.back().get()));
+    }
+    for (int i = 0; i < kWindows; ++i) ReleaseDC(windows[i].get(), dcs[i]);
 }
 
 // Opens a popup, and acts on it so that it closes.
@@ -179,14 +209,16 @@ TEST_F(Leaks, NoneInACountdown) {
 
 // Random input reaches every corner of every control, and leaves caches as full as they get. From
 // its first tenth on, what the process holds between two openings of the window may still grow a
-// little, but not with the length of the run. The first few hundred events warm up the system's
-// own caches, so the run is longer than most.
+// little, but not with the length of the run. The first few hundred events warm up caches of the
+// system's own, so the run is longer than most.
 TEST(RandomInputToEveryControl, HoldsNoMoreAtTheEndThanEarlyOn) {
     struct Sample {
         int gdiHandles = GdiHandleCount();
         int userObjects = UserWindowCount();
         long long privateBytes = PrivateBytes();
     };
+    LoadTheSystemsCursorsAndIcons();
+    FillTheSystemsPoolOfWindowDcs();
     constexpr int kEvents = 3000;
     RandomUser user(kEvents);
     std::optional<Gallery> gallery;
@@ -206,9 +238,8 @@ TEST(RandomInputToEveryControl, HoldsNoMoreAtTheEndThanEarlyOn) {
     std::printf("GDI handles %d -> %d, windows %d -> %d, private memory %lld -> %lld KiB\n",
                 early->gdiHandles, late.gdiHandles, early->userObjects, late.userObjects,
                 early->privateBytes / 1024, late.privateBytes / 1024);
-    // Caches of the system's own still fill then: cursors and icons at their first use, and
-    // devices contexts that Wine's GDI+ keeps.
-    constexpr int kGdiMargin = 40;
+    // What the system fills as it goes is filled before the run.
+    constexpr int kGdiMargin = 10;
     constexpr long long kMemoryMargin = 4 << 20;
     EXPECT_LE(late.gdiHandles - early->gdiHandles, kGdiMargin);
     EXPECT_LE(late.userObjects, early->userObjects);
