@@ -14,7 +14,7 @@ struct UnitWindowOptions {
     POINT position = {};
     SIZE size = {};
     // Whether the window may be closed or worked from its system menu. Anyone can send a window
-    // WM_CLOSE, and a hidden helper window that took it would take its timer or icon along.
+    // WM_CLOSE, and a hidden window of a timer or an icon that took it would take them along.
     bool takesCommands = false;
 };
 
