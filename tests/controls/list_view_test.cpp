@@ -54,6 +54,19 @@ protected:
     Ex_ScrollBar& HorizontalBar() { return static_cast<Ex_ScrollBar&>(*list.FirstChild()); }
     Ex_ScrollBar& VerticalBar() { return static_cast<Ex_ScrollBar&>(*list.LastChild()); }
 
+    // Items that come and go at or above the fifth, which keeps its number.
+    using Change = std::pair<const char*, std::function<void()>>;
+    std::vector<Change> ChangesAroundTheFifth() {
+        return {
+            {"an insertion above it",
+             [this] { list.InsertItem("new", {.index = 3, .redraw = true}); }},
+            {"an insertion in its place",
+             [this] { list.InsertItem("new", {.index = 5, .redraw = true}); }},
+            {"a deletion above it", [this] { list.DeleteItem(2); }},
+            {"its deletion", [this] { list.DeleteItem(5); }},
+        };
+    }
+
     void ClickWith(UINT key, int item) {
         const HeldKey held(key);
         Click(window, On(item));
@@ -175,14 +188,7 @@ TEST_F(ListViewTest, InSingleSelectionTheRowOfTheCurrentNumberIsTheOnlySelectedO
         }
         return rows;
     };
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"an insertion above it", [this] { list.InsertItem("new", {.index = 3, .redraw = true}); }},
-        {"an insertion in its place",
-         [this] { list.InsertItem("new", {.index = 5, .redraw = true}); }},
-        {"a deletion above it", [this] { list.DeleteItem(2); }},
-        {"its deletion", [this] { list.DeleteItem(5); }},
-    };
-    for (const auto& [name, change] : cases) {
+    for (const auto& [name, change] : ChangesAroundTheFifth()) {
         Fill(8);
         Click(window, On(5));
         change();
@@ -204,18 +210,11 @@ TEST_F(ListViewTest, TheRowOfTheHotNumberIsTheOnlyHotOne) {
         }
         return rows;
     };
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"an insertion above it", [this] { list.InsertItem("new", {.index = 3, .redraw = true}); }},
-        {"an insertion in its place",
-         [this] { list.InsertItem("new", {.index = 5, .redraw = true}); }},
-        {"a deletion above it", [this] { list.DeleteItem(2); }},
-        {"its deletion", [this] { list.DeleteItem(5); }},
-        {"its deletion beside the selected row",
-         [this] {
-             list.CurrentItem(6);
-             list.DeleteItem(5);
-         }},
-    };
+    auto cases = ChangesAroundTheFifth();
+    cases.emplace_back("its deletion beside the selected row", [this] {
+        list.CurrentItem(6);
+        list.DeleteItem(5);
+    });
     for (const auto& [name, change] : cases) {
         Fill(7);
         MoveMouse(window, On(5));
