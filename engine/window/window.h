@@ -49,8 +49,10 @@ public:
     Ex_Window& operator=(const Ex_Window&) = delete;
 
     // False when there is no such window, when it or this host is attached already, or when the
-    // window or the host was ended on the way, by a routine of the first redraw or by whoever heard
-    // of a change of the window's style.
+    // window or the host was ended on the way. Every step tells someone: the changes of the
+    // window's style, its first presentation and the making of its tooltip reach the window's
+    // procedures and the thread's hooks, and the first redraw the host's routines. A host that
+    // answers false is left detached.
     bool Attach(HWND window, const AttachOptions& options = {});
 
     // Null unless attached.
@@ -312,7 +314,7 @@ private:
     bool dragByBackground = true;
     HCURSOR defaultCursor = nullptr;
     std::vector<Mnemonic> mnemonics;
-    std::optional<TooltipWindow> tooltipWnd;
+    std::unique_ptr<TooltipWindow> tooltipWnd;
     const Ex_Element* toolElement = nullptr;  // whose tool the tooltip window has
 
     unsigned captionFlags = 0;

@@ -55,16 +55,28 @@ bool Ex_Window::Attach(HWND window, const AttachOptions& options) {
 
     lifetime.Begin();
     const auto alive = Watch();
+    // The window hears of each change of its style, and so do the hooks, and any of them may end
+    // it. Until the host's procedure is in the chain, only the window's absence tells, and the host
+    // then lets go itself.
+    const auto ended = [&] {
+        if (!alive) return true;
+        if (IsWindow(window)) return false;
+        OnDestroy();
+        return true;
+    };
     hwnd = window;
     TakeOptions(options);
     kWindowHost.Set(hwnd, this);
     if (options.captionFlags != 0) Ex_SetWindowStyle(hwnd, WS_SYSMENU);
+    if (ended()) return false;
     RemoveSystemFrame();
+    if (ended()) return false;
 
     size = WindowBounds(hwnd).Extent();
     windowDc = DcOf(hwnd);
     CreateBuffers();
     if (IsLayered()) Ex_SetWindowStyle(hwnd, WS_EX_LAYERED, StyleWord::Extended);
+    if (ended()) return false;
     redrawQueue.Init(*this);
     if (const UINT_PTR next = kProcedureAfterHost.Get(hwnd)) {
         // Still in the chain from an earlier attachment, the host's procedure serves again.
@@ -83,9 +95,12 @@ bool Ex_Window::Attach(HWND window, const AttachOptions& options) {
     if (!alive) return false;
 
     if (IsLayered()) Present();
-    tooltipWnd.emplace(hwnd);
+    if (!alive) return false;
+    // The tooltip is a window of its own, which the thread's hooks hear being made.
+    auto tooltip = std::make_unique<TooltipWindow>(hwnd);
+    if (!alive) return false;
+    tooltipWnd = std::move(tooltip);
     if (resizable) Ex_SetWindowStyle(hwnd, WS_THICKFRAME);
-    // The window hears of its new style, and whoever else listens may end it there.
     return static_cast<bool>(alive);
 }
 

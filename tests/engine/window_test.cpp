@@ -116,6 +116,81 @@ TEST_F(Window, AttachFailsWhenItEndsTheWindowOnTheWay) {
     }
 }
 
+// Ends the window at the nth message that a procedure before the host, or a hook of the thread,
+// hears during an attachment, sent to whichever window: every step that tells a window anything
+// can end it. Zero never ends it, and counts the messages of a whole attachment.
+int messagesHeard = 0;
+int messagesToEnd = 0;
+
+void HearOne() {
+    if (++messagesHeard == messagesToEnd) ended->reset();
+}
+
+LRESULT CALLBACK EndsAtNthMessage(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
+    const WNDPROC next = beforeNext;
+    HearOne();
+    return CallWindowProcW(next, window, id, wParam, lParam);
+}
+
+LRESULT CALLBACK HookEndsAtNthMessage(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) HearOne();
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+int WindowsOfThisThread() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND, LPARAM counter) {
+            ++*reinterpret_cast<int*>(counter);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+TEST_F(Window, AttachFailsWhicheverStepEndsTheWindow) {
+    // Every step there is: the system menu, the frame taken away, the layered style, the first
+    // redraw and presentation, the tooltip and the sizing frame given back.
+    constexpr PopupOptions kFramed{.style = WS_POPUP | WS_CAPTION | WS_THICKFRAME};
+    const AttachOptions options{.alpha = 255, .resizable = true};
+    for (const bool byHook : {false, true}) {
+        SCOPED_TRACE(byHook ? "a hook of the thread" : "the procedure before the host");
+        const auto attach = [&](int end) {
+            UniqueWindow target = Ex_CreatePopupWindow(nullptr, "", kFramed);
+            ended = &target;
+            messagesHeard = 0;
+            messagesToEnd = end;
+            HHOOK hook = nullptr;
+            if (byHook) {
+                hook = SetWindowsHookExW(WH_CALLWNDPROC, HookEndsAtNthMessage, nullptr,
+                                         GetCurrentThreadId());
+            } else {
+                beforeNext = Subclass(target.get(), EndsAtNthMessage);
+            }
+            Ex_Window dying;
+            const int windowsBefore = WindowsOfThisThread() - (target ? 1 : 0);
+            const bool attached = dying.Attach(target.get(), options);
+            if (hook) UnhookWindowsHookEx(hook);
+            if (end == 0) return attached ? messagesHeard : 0;
+
+            SCOPED_TRACE(end);
+            EXPECT_FALSE(attached);
+            EXPECT_FALSE(target);
+            EXPECT_EQ(dying.Hwnd(), nullptr);
+            EXPECT_EQ(dying.TooltipHwnd(), nullptr);
+            EXPECT_EQ(WindowsOfThisThread(), windowsBefore);
+            // Left as it was before, it takes another window.
+            const UniqueWindow other = Ex_CreatePopupWindow(nullptr, "");
+            EXPECT_TRUE(dying.Attach(other.get(), kPlain));
+            return 0;
+        };
+        const int messages = attach(0);
+        ASSERT_GT(messages, 0);
+        for (int end = 1; end <= messages; ++end) attach(end);
+    }
+}
+
 TEST_F(Window, TheProcedureBeforeTheHostHearsTheWindowToItsEnd) {
     constexpr UINT kPing = WM_APP + 1;
     struct Case {
