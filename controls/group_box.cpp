@@ -47,6 +47,8 @@ LRESULT Ex_GroupBox::ElementProc(const Message& message) {
         case WM_CREATE:
         case EXM_RESIZED: Measure(); break;
         case WM_PAINT: Paint(); break;
+        // Heard only while the box lives on; when it goes, its members let go of these anyway.
+        // A class whose WM_DESTROY must also run then calls Destroy() in its own destructor.
         case WM_DESTROY: ReleaseTextLook(); break;
         default: break;
     }

@@ -123,7 +123,7 @@ make_prefix() {
     # The registry editor reads Chinese only from UTF-16 with a byte order mark.
     iconv -f UTF-8 -t UTF-16 <<<"$1" >"$WINEPREFIX/drive_c/settings.reg"
     quietly "could not set up the Wine prefix" env -u DISPLAY wine regedit /S 'C:\settings.reg'
-    stop_wine  # Fonts are read when a prefix starts.
+    stop_wine  # The registry reaches the disk as the server ends; prefixes are copied from there.
     echo "$1" >"$WINEPREFIX/settings"
 }
 
