@@ -12,75 +12,62 @@ namespace {
 
 constexpr DWORD kValueCapacity = 10240;
 
-// The profile functions read a file by its byte order mark, and one without as the system's ANSI
-// code page. A file is written back as it was read.
-enum class Encoding { Ansi, Utf8, Utf16, Utf16BigEndian };
+// Windows' profile functions take a file for UTF-16 only when it begins with FF FE, and read any
+// other as bytes in the system's ANSI code page: a UTF-8 or a big-endian mark is then text of the
+// first line, which is therefore no section heading. Wine's take those two marks for Unicode too,
+// so under Wine such a file reads otherwise than this writer, which writes for Windows, expects.
+enum class Encoding { Ansi, Utf16 };
 
-constexpr std::uint8_t kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
 constexpr std::uint8_t kUtf16Mark[] = {0xFF, 0xFE};
-constexpr std::uint8_t kUtf16BigEndianMark[] = {0xFE, 0xFF};
-
-ByteView MarkOf(Encoding encoding) {
-    switch (encoding) {
-        case Encoding::Utf8: return kUtf8Mark;
-        case Encoding::Utf16: return kUtf16Mark;
-        case Encoding::Utf16BigEndian: return kUtf16BigEndianMark;
-        case Encoding::Ansi: return {};
-    }
-    return {};
-}
 
 Encoding EncodingOf(ByteView bytes) {
-    for (const Encoding encoding : {Encoding::Utf8, Encoding::Utf16, Encoding::Utf16BigEndian}) {
-        const ByteView mark = MarkOf(encoding);
-        if (bytes.size() >= mark.size() && std::ranges::equal(bytes.first(mark.size()), mark)) {
-            return encoding;
-        }
-    }
-    return Encoding::Ansi;
+    const bool marked = bytes.size() >= 2 && std::ranges::equal(bytes.first(2), kUtf16Mark);
+    return marked ? Encoding::Utf16 : Encoding::Ansi;
 }
 
-UINT CodePageOf(Encoding encoding) {
-    return encoding == Encoding::Utf8 ? CP_UTF8 : CP_ACP;
+std::size_t UnitSize(Encoding encoding) {
+    return encoding == Encoding::Utf16 ? 2 : 1;
 }
 
+// The code unit at the offset, or 0 for the odd byte that may end a damaged UTF-16 file. In the
+// ANSI code pages of Windows, a line feed or a carriage return is never part of a double-byte
+// character, so the text splits into lines by bytes.
+unsigned UnitAt(ByteView bytes, std::size_t at, Encoding encoding) {
+    if (encoding == Encoding::Ansi) return bytes[at];
+    return at + 1 < bytes.size() ? unsigned{bytes[at]} | unsigned{bytes[at + 1]} << 8 : 0;
+}
+
+// Only for comparing names. A trail byte of a double-byte code page can be "[" or "]", so the bytes
+// are read as the profile functions read them: as whole characters.
 std::wstring Decode(ByteView bytes, Encoding encoding) {
-    bytes = bytes.subspan(MarkOf(encoding).size());
     std::wstring text;
-    if (encoding == Encoding::Utf16 || encoding == Encoding::Utf16BigEndian) {
-        const int high = encoding == Encoding::Utf16 ? 1 : 0;
+    if (encoding == Encoding::Utf16) {
         for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-            text.push_back(static_cast<wchar_t>(bytes[i + high] << 8 | bytes[i + 1 - high]));
+            text.push_back(static_cast<wchar_t>(UnitAt(bytes, i, encoding)));
         }
         return text;
     }
     const auto* narrow = reinterpret_cast<const char*>(bytes.data());
     const auto size = static_cast<int>(bytes.size());
-    text.resize(MultiByteToWideChar(CodePageOf(encoding), 0, narrow, size, nullptr, 0));
-    MultiByteToWideChar(CodePageOf(encoding), 0, narrow, size, text.data(), CountOf(text));
+    text.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, narrow, size, nullptr, 0)));
+    MultiByteToWideChar(CP_ACP, 0, narrow, size, text.data(), CountOf(text));
     return text;
 }
 
 Bytes Encode(std::wstring_view text, Encoding encoding) {
-    const ByteView mark = MarkOf(encoding);
-    Bytes bytes(mark.begin(), mark.end());
-    if (encoding == Encoding::Utf16 || encoding == Encoding::Utf16BigEndian) {
-        const bool lowFirst = encoding == Encoding::Utf16;
+    Bytes bytes;
+    if (encoding == Encoding::Utf16) {
         for (const wchar_t unit : text) {
-            const auto high = static_cast<std::uint8_t>(unit >> 8);
-            const auto low = static_cast<std::uint8_t>(unit);
-            bytes.push_back(lowFirst ? low : high);
-            bytes.push_back(lowFirst ? high : low);
+            bytes.push_back(static_cast<std::uint8_t>(unit));
+            bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
         }
         return bytes;
     }
     const auto size = static_cast<int>(text.size());
-    const int length = WideCharToMultiByte(CodePageOf(encoding), 0, text.data(), size, nullptr, 0,
-                                           nullptr, nullptr);
-    bytes.resize(mark.size() + length);
-    WideCharToMultiByte(CodePageOf(encoding), 0, text.data(), size,
-                        reinterpret_cast<char*>(bytes.data() + mark.size()), length, nullptr,
-                        nullptr);
+    bytes.resize(static_cast<std::size_t>(
+        WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr)));
+    WideCharToMultiByte(CP_ACP, 0, text.data(), size, reinterpret_cast<char*>(bytes.data()),
+                        CountOf(bytes), nullptr, nullptr);
     return bytes;
 }
 
@@ -99,25 +86,34 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
     return CompareStringOrdinal(a.data(), CountOf(a), b.data(), CountOf(b), TRUE) == CSTR_EQUAL;
 }
 
-// The text of a settings file, changed as the profile functions would change it, except that every
-// line that the change does not touch stays exactly as it was, comments, blank lines and all.
+// A settings file, changed as the profile functions would change it, except that every line that
+// the change does not touch keeps its bytes, comments, blank lines, line ends and all, also those
+// that the code page cannot spell. Only a line that is written is encoded, in the file's encoding.
 class Profile {
 public:
-    explicit Profile(std::wstring_view text) {
-        while (!text.empty()) {
-            const std::size_t end = std::min(text.find(L'\n'), text.size() - 1) + 1;
-            const std::wstring_view line = text.substr(0, end);
-            const std::size_t ending = line.ends_with(L"\r\n") ? 2 : line.ends_with(L'\n');
-            lines.push_back({std::wstring(line.substr(0, end - ending)),
-                             std::wstring(line.substr(end - ending))});
-            text.remove_prefix(end);
+    explicit Profile(ByteView file) : encoding(EncodingOf(file)) {
+        const std::size_t markSize = encoding == Encoding::Utf16 ? std::size(kUtf16Mark) : 0;
+        mark.assign(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(markSize));
+        file = file.subspan(markSize);
+        const std::size_t unit = UnitSize(encoding);
+        while (!file.empty()) {
+            std::size_t feed = 0;
+            while (feed < file.size() && UnitAt(file, feed, encoding) != L'\n') feed += unit;
+            const ByteView line = file.first(std::min(feed + unit, file.size()));
+            const ByteView content = line.first(line.size() - EndingSize(line));
+            lines.push_back({Decode(content, encoding), Bytes(content.begin(), content.end()),
+                             Bytes(line.begin() + CountOf(content), line.end())});
+            file = file.subspan(line.size());
         }
     }
 
-    std::wstring Text() const {
-        std::wstring text;
-        for (const Line& line : lines) text += line.content + line.ending;
-        return text;
+    Bytes File() const {
+        Bytes file = mark;
+        for (const Line& line : lines) {
+            file.insert(file.end(), line.content.begin(), line.content.end());
+            file.insert(file.end(), line.ending.begin(), line.ending.end());
+        }
+        return file;
     }
 
     void Set(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
@@ -127,8 +123,8 @@ public:
             Append(L"[" + std::wstring(section) + L"]");
             Append(std::wstring(key) + L"=" + std::wstring(value));
         } else if (const auto line = FindKey(found, key)) {
-            Line& entry = lines[*line];
-            entry.content = std::wstring(KeyOf(entry.content)) + L"=" + std::wstring(value);
+            Rewrite(lines[*line],
+                    std::wstring(KeyOf(lines[*line].text)) + L"=" + std::wstring(value));
         } else {
             Insert(AfterLastEntry(found), std::wstring(key) + L"=" + std::wstring(value));
         }
@@ -142,8 +138,9 @@ public:
 
 private:
     struct Line {
-        std::wstring content;
-        std::wstring ending;  // "\r\n", "\n", or nothing at the end of the file
+        std::wstring text;  // what the profile functions read in the content
+        Bytes content;
+        Bytes ending;  // "\r\n", "\n", or nothing at the end of the file
     };
     struct Range {
         std::size_t begin = 0;
@@ -173,10 +170,10 @@ private:
     // The first section of the name, from its heading to the next; empty when there is none.
     Range FindSection(std::wstring_view name) const {
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const auto section = SectionOf(lines[i].content);
+            const auto section = SectionOf(lines[i].text);
             if (!section || !SameName(*section, name)) continue;
             std::size_t end = i + 1;
-            while (end < lines.size() && !SectionOf(lines[end].content)) ++end;
+            while (end < lines.size() && !SectionOf(lines[end].text)) ++end;
             return {i, end};
         }
         return {};
@@ -185,7 +182,7 @@ private:
     std::optional<std::size_t> FindKey(Range section, std::wstring_view key) const {
         if (section.empty()) return {};
         for (std::size_t i = section.begin + 1; i < section.end; ++i) {
-            if (IsEntry(lines[i].content) && SameName(KeyOf(lines[i].content), key)) return i;
+            if (IsEntry(lines[i].text) && SameName(KeyOf(lines[i].text), key)) return i;
         }
         return {};
     }
@@ -193,18 +190,36 @@ private:
     std::size_t AfterLastEntry(Range section) const {
         std::size_t after = section.begin + 1;
         for (std::size_t i = after; i < section.end; ++i) {
-            if (IsEntry(lines[i].content)) after = i + 1;
+            if (IsEntry(lines[i].text)) after = i + 1;
         }
         return after;
     }
 
-    void Insert(std::size_t at, std::wstring content) {
-        if (at > 0 && lines[at - 1].ending.empty()) lines[at - 1].ending = kNewLine;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
-                     Line{std::move(content), std::wstring(kNewLine)});
+    std::size_t EndingSize(ByteView line) const {
+        const std::size_t unit = UnitSize(encoding);
+        std::size_t ending = 0;
+        for (const unsigned character : {L'\n', L'\r'}) {
+            if (line.size() < ending + unit) break;
+            if (UnitAt(line, line.size() - ending - unit, encoding) != character) break;
+            ending += unit;
+        }
+        return ending;
     }
 
-    void Append(std::wstring content) { Insert(lines.size(), std::move(content)); }
+    void Rewrite(Line& line, std::wstring text) {
+        line.content = Encode(text, encoding);
+        line.text = std::move(text);
+    }
+
+    void Insert(std::size_t at, std::wstring text) {
+        if (at > 0 && lines[at - 1].ending.empty())
+            lines[at - 1].ending = Encode(kNewLine, encoding);
+        Line line{.ending = Encode(kNewLine, encoding)};
+        Rewrite(line, std::move(text));
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    }
+
+    void Append(std::wstring text) { Insert(lines.size(), std::move(text)); }
 
     void Erase(Range range) {
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(range.begin),
@@ -212,6 +227,8 @@ private:
     }
 
     static constexpr std::wstring_view kNewLine = L"\r\n";
+    Encoding encoding;
+    Bytes mark;
     std::vector<Line> lines;
 };
 
@@ -246,8 +263,7 @@ bool IniWrite(const std::wstring& file, std::string_view section,
 
     const std::optional<Bytes> old = LoadFileIfAny(file);
     if (!old) return false;  // Written anew, it would lose what it holds.
-    const Encoding encoding = EncodingOf(*old);
-    Profile profile(Decode(*old, encoding));
+    Profile profile(*old);
     if (!key) {
         profile.Delete(sectionName);
     } else if (!value) {
@@ -256,6 +272,6 @@ bool IniWrite(const std::wstring& file, std::string_view section,
         profile.Set(sectionName, keyName, Ex_AnsiToWide(*value));
     }
 
-    const Bytes changed = Encode(profile.Text(), encoding);
+    const Bytes changed = profile.File();
     return changed == *old || ReplaceWholeFile(file, changed);
 }

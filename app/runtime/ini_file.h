@@ -12,7 +12,8 @@ std::string IniRead(const std::wstring& file, std::string_view section, std::str
                     std::string_view defaultValue = {});
 
 // Sets one key and keeps every other line of the file as it was. Without a value it deletes the
-// key, without a key the whole section. The file is replaced whole, never left empty or cut short;
-// false, with the file as it was, when it cannot be written.
+// key, without a key the whole section. The file is written as Windows reads it, and every line
+// that the change does not touch keeps its bytes. The file is replaced whole, never left empty or
+// cut short; false, with the file as it was, when it cannot be written or is read-only.
 bool IniWrite(const std::wstring& file, std::string_view section,
               std::optional<std::string_view> key = {}, std::optional<std::string_view> value = {});

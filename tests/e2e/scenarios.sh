@@ -321,11 +321,17 @@ test_folder_named_outside_the_code_page() {
     expect grep -q deploy=12607488 "$folder/config.ini"
 }
 
-# The flows of a Chinese Windows, in a folder whose name the code page 936 cannot hold either.
+# The flows of a Chinese Windows, in a folder whose name the code page 936 cannot hold either. Its
+# settings were saved as UTF-8 by an editor: the comment holds bytes that the code page cannot
+# spell, the last one just before the line end. In the third line, "]" is the second byte of a
+# character, so that line is no section heading.
 test_code_page_936() {
     use_chinese_locale
     mv "$folder" "$work/关机 ปิดเครื่อง"
     folder="$work/关机 ปิดเครื่อง"
+    local before=$'; \xe2\x80\x94 \xe7\xb5\x82\r\n[color]\r\n[x\x81]\r\ndeploy=1\r\n; end'
+    printf %s "$before" >"$folder/config.ini"
+    printf %s "${before/deploy=1/deploy=47103}" >"$work/expected"
     launch
     expect grep -q 936 <(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\Codepage' /v ACP)
     await drawn 自定义关机时间设置
@@ -333,7 +339,7 @@ test_code_page_936() {
     confirm_short_countdown
     click $main $start_button
     await_unforced_power_off
-    expect grep -q deploy=47103 "$folder/config.ini"
+    expect cmp "$work/expected" "$folder/config.ini"
 }
 
 test_damaged_settings_and_pictures() {

@@ -87,17 +87,23 @@ TEST_F(Files, EveryLineThatASaveDoesNotChangeStaysAsItWas) {
     EXPECT_EQ(IniRead(file, "x", "z"), "3");
 }
 
-TEST_F(Files, AUnicodeFileIsWrittenBackInItsEncoding) {
+// Windows reads a file as UTF-16 only after FF FE. Any other mark is text of the first line, which
+// is then no section heading, so the section is added at the end. Wine would read those two files
+// as Unicode, so what the writer wrote is checked here, not what Wine reads back.
+TEST_F(Files, OnlyAFileThatBeginsWithFfFeIsWrittenAsUnicode) {
     const std::pair<std::string, std::string> files[] = {
         {std::string("\xFF\xFE[\0a\0]\0\r\0\n\0", 12),
          std::string("\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0\x2D\x4E\r\0\n\0", 22)},
-        {"\xEF\xBB\xBF[a]\r\n", "\xEF\xBB\xBF[a]\r\nk=\xE4\xB8\xAD\r\n"},
+        // An odd byte at the end of a damaged file stays too.
+        {std::string("\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0x\0\r\0\n\0;", 23),
+         std::string("\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0\x2D\x4E\r\0\n\0;", 23)},
+        {"\xEF\xBB\xBF[a]\r\nk=1\r\n", "\xEF\xBB\xBF[a]\r\nk=1\r\n[a]\r\nk=?\r\n"},
+        {"\xFE\xFF[a]\r\n", "\xFE\xFF[a]\r\n[a]\r\nk=?\r\n"},
     };
     for (const auto& [before, after] : files) {
         Fill(before);
         EXPECT_TRUE(IniWrite(file, "a", "k", "中"));
         EXPECT_TRUE(Content() == after) << testing::PrintToString(Content());
-        EXPECT_EQ(IniRead(file, "a", "k"), "中");
     }
 }
 
