@@ -18,6 +18,7 @@ std::optional<Bytes> LoadFileIfAny(const std::wstring& file);
 
 // Writes the content in full beside the file and then puts it in the file's place in one step, so
 // that whatever stops the program meanwhile, the file is the whole old one or the whole new one.
-// False when it cannot, as on a full disk or in a folder that cannot be written: the file is then
-// as it was, and nothing is left beside it.
+// The new file keeps the old one's attributes, time of making and access. False when it cannot, as
+// on a full disk, in a folder that cannot be written or for a read-only file: the file is then as
+// it was, and nothing is left beside it.
 bool ReplaceWholeFile(const std::wstring& file, ByteView content);

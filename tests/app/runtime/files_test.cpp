@@ -1,10 +1,12 @@
 #include "app/runtime/files.h"
 
 #include <gtest/gtest.h>
+#include <sddl.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/runtime/ini_file.h"
 #include "base/handles.h"
@@ -29,6 +31,22 @@ protected:
     std::string Content() const {
         const Bytes bytes = LoadWholeFile(file);
         return {bytes.begin(), bytes.end()};
+    }
+    // Who may do what with the file.
+    std::wstring Access() const {
+        DWORD size = 0;
+        GetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+        std::vector<std::uint8_t> descriptor(size);
+        LPWSTR text = nullptr;
+        if (!GetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size,
+                              &size) ||
+            !ConvertSecurityDescriptorToStringSecurityDescriptorW(
+                descriptor.data(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr)) {
+            return {};
+        }
+        std::wstring access(text);
+        LocalFree(text);
+        return access;
     }
 
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"关机 Київ";
@@ -134,5 +152,33 @@ TEST_F(Files, SettingsThatCannotBeWrittenStayAsTheyWere) {
         EXPECT_FALSE(IniWrite(file, "color", "deploy", "1"));
     }
     EXPECT_EQ(Content(), "[mini]\r\nmini=1\r\n");
+
+    // Read-only too for the superuser, whose move under Wine would replace it.
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(IniWrite(file, "mini", "mini", "2"));
+    EXPECT_EQ(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(Content(), "[mini]\r\nmini=1\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+// Under Wine the access is what the owner, the group and others may do, which the draft is given.
+// The time of making is kept only where the file system lets it be set.
+TEST_F(Files, TheNewSettingsFileKeepsWhatTheOldOneCarried) {
+    Fill("[mini]\r\nmini=1\r\n");
+    PSECURITY_DESCRIPTOR everyone = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(
+        L"D:P(A;;FA;;;WD)", SDDL_REVISION_1, &everyone, nullptr));
+    ASSERT_TRUE(SetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, everyone));
+    LocalFree(everyone);
+    constexpr DWORD kHiddenSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), kHiddenSystem));
+    const std::wstring access = Access();
+
+    for (const char* value : {"2", "1"}) {
+        EXPECT_TRUE(IniWrite(file, "mini", "mini", value));
+        EXPECT_EQ(Content(), std::string("[mini]\r\nmini=") + value + "\r\n");
+        EXPECT_EQ(GetFileAttributesW(file.c_str()) & kHiddenSystem, kHiddenSystem);
+        EXPECT_EQ(Access(), access);
+    }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
