@@ -212,9 +212,9 @@ private:
     }
 
     void Insert(std::size_t at, std::wstring text) {
-        if (at > 0 && lines[at - 1].ending.empty())
-            lines[at - 1].ending = Encode(kNewLine, encoding);
-        Line line{.ending = Encode(kNewLine, encoding)};
+        const Bytes newLine = Encode(kNewLine, encoding);
+        if (at > 0 && lines[at - 1].ending.empty()) lines[at - 1].ending = newLine;
+        Line line{.ending = newLine};
         Rewrite(line, std::move(text));
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
     }
