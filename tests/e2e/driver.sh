@@ -173,11 +173,84 @@ fill_disk() { cat /dev/zero >"$work/disk/filler" 2>/dev/null || true; }
 
 free_disk() { rm "$work/disk/filler"; }
 
-# kill_at_write N: the program is killed, as by a power cut or the task manager, at its Nth write
-# to its settings file or to the draft beside it from which a save takes its place.
-kill_at_write() {
-    local file=$folder/config.ini
-    strace -f -qq -o /dev/null -P "$file" -P "$file.new" -e trace=write,pwrite64,writev,pwritev \
-        -e inject=write,pwrite64,writev,pwritev:signal=KILL:when="$1" -p "$program" &
-    await grep -q 'TracerPid:[[:space:]]*[1-9]' "/proc/$program/status"
+# ---- A kill in the middle of a save, as by a power cut or the task manager
+
+# A save writes a draft beside the settings file, flushes it to the disk and moves it into place.
+# The program writes and flushes in its own process. The move is a rename that Wine's server makes
+# on the program's behalf while the program waits for its answer.
+readonly draft_name=config.ini.new
+
+# What strace shows of each step when the program came to it: a call on the draft that never
+# returned, or, for the move, the server's rename that never happened.
+declare -rA kill_sign=(
+    [write]='^[0-9]+ +(write|pwrite64|writev|pwritev2?)\(.*\) += \?$'
+    [flush]='^[0-9]+ +(fsync|fdatasync|sync_file_range)\(.*\) += \?$'
+    [move]='^[0-9]+ +rename(at2?)?\(.*\) = -1 EIO .*\(INJECTED\)$'
+)
+
+# The Wine server of the current prefix: it works in a folder named for the prefix's device and
+# inode.
+wine_server() {
+    local device inode folder process name
+    read -r device inode < <(stat -c '%d %i' "$WINEPREFIX")
+    printf -v folder 'server-%x-%x' "$device" "$inode"
+    for process in /proc/[0-9]*; do
+        read -r name 2>/dev/null <"$process/comm" || continue
+        [[ $name == wineserver* && $(readlink "$process/cwd") == */"$folder" ]] || continue
+        echo "${process#/proc/}"
+        return
+    done
+    return 1
+}
+
+# trace_the_draft PROCESS CALLS INJECTION: lets strace do the injection at the first of these
+# calls that the process makes on the draft.
+trace_the_draft() {
+    strace -f -q -o "$kill_log" -P "$folder/$draft_name" -e trace="$2" \
+        -e inject="$2:$3:when=1" -p "$1" &
+    tracer=$!
+    await grep -q "^TracerPid:[[:space:]]*$tracer\$" "/proc/$1/status"
+}
+
+# kill_at STEP: the program is killed at that step of its next save: write, flush or move. The
+# first two are killed where the program makes the call. The server's rename is skipped instead,
+# and the server stopped, so that the program dies while it waits and no move happens after it.
+kill_at() {
+    kill_step=$1
+    kill_log=$work/kill-at-$1
+    case $1 in
+        write) trace_the_draft "$program" write,pwrite64,writev,pwritev,pwritev2 signal=KILL ;;
+        flush) trace_the_draft "$program" fsync,fdatasync,sync_file_range signal=KILL ;;
+        move)
+            server=$(wine_server) || give_up "found no Wine server for $WINEPREFIX"
+            trace_the_draft "$server" rename,renameat,renameat2 error=EIO:signal=STOP
+            ;;
+        *) give_up "no such step of a save: $1" ;;
+    esac
+}
+
+# at_the_kill: whether the save has come to the step of kill_at.
+at_the_kill() {
+    grep -qsE '^[0-9]+ +(\+\+\+ killed by SIGKILL|--- stopped by SIGSTOP) ' "$kill_log"
+}
+
+# finish_the_kill: ends the program at the step of kill_at, if the server holds it there, and
+# fails unless the program died there and by the kill.
+finish_the_kill() {
+    await at_the_kill
+    if [[ $kill_step == move ]]; then
+        kill -KILL "$program"
+        # The server goes on before anything can fail, or the scenario could not end Wine.
+        local died=true
+        holds_within $patience not running || died=false
+        kill -CONT "$server"
+        kill "$tracer"
+        $died || give_up "the program outlived its kill"
+    fi
+    await not running
+    local status=0
+    wait "$program" || status=$?
+    ((status == 128 + 9)) || give_up "the program ended with $status, not by the kill"
+    wait "$tracer" || true
+    expect grep -qE "${kill_sign[$kill_step]}" "$kill_log"
 }

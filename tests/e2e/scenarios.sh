@@ -189,29 +189,32 @@ nothing_beside_the_settings() {
     [[ $(ls "$folder" | grep -vxF -f <(ls "$root/dist/Tarnwick")) == config.ini ]]
 }
 
-killed_or_navy() { not running || has_color $main $background $navy; }
+# draft_is TEXT: whether a draft of a save lies beside the settings file, holding just the text.
+draft_is() {
+    local draft=$folder/$draft_name
+    [[ -f $draft && $(cat "$draft"; echo .) == "$1." ]]
+}
 
 test_a_kill_in_the_middle_of_a_save_loses_no_setting() {
-    local before=$'[color]\r\ndeploy=47103\r\n[mini]\r\nmini=1\r\n' write
+    local before=$'[color]\r\ndeploy=47103\r\n[mini]\r\nmini=1\r\n' step
     local after=${before/47103/12607488}
-    for write in 1 2 3; do
+    # What each step leaves of the draft: none of its text before the write, all of it later.
+    local -A draft=([write]='' [flush]=$after [move]=$after)
+    for step in write flush move; do
         printf %s "$before" >"$folder/config.ini"
         launch
-        kill_at_write $write
+        kill_at $step
         insist click $main $skin_button until shown $skin
-        insist click $skin 164,143 until killed_or_navy
-        if running; then
-            insist click $skin $skin_close_button until not shown $skin
-            close_program
-        fi
-        wait "$program" || true
-        expect settings_are "$before" "$after"
+        insist click $skin 164,143 until at_the_kill
+        finish_the_kill
+        expect draft_is "${draft[$step]}"
+        expect settings_are "$before"
     done
-    # Whatever a kill left beside the file goes with the next save.
+    # Whatever a kill left beside the file goes with the next save, which has to change the file.
     launch
-    choose_color 77,97 $orange
+    choose_color 164,143 $navy
     close_program
-    expect settings_are "$before"
+    expect settings_are "$after"
     expect nothing_beside_the_settings
 }
 
