@@ -212,9 +212,9 @@ trace_the_draft() {
     await grep -q "^TracerPid:[[:space:]]*$tracer\$" "/proc/$1/status"
 }
 
-# kill_at STEP: the program is killed at that step of its next save: write, flush or move. The
-# first two are killed where the program makes the call. The server's rename is skipped instead,
-# and the server stopped, so that the program dies while it waits and no move happens after it.
+# kill_at STEP: the program is killed at that step of its next save: write, flush or move. It dies
+# as it makes the first two calls itself. Wine's server skips its rename instead and stops there,
+# so that the program can be killed while it waits for the answer, and no move comes after it.
 kill_at() {
     kill_step=$1
     kill_log=$work/kill-at-$1
