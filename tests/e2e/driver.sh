@@ -229,15 +229,16 @@ kill_at() {
     esac
 }
 
-# at_the_kill: whether the save has come to the step of kill_at.
-at_the_kill() {
-    grep -qsE '^[0-9]+ +(\+\+\+ killed by SIGKILL|--- stopped by SIGSTOP) ' "$kill_log"
+# save_reached STEP: whether the save has come to the step, where kill_at kills it.
+save_reached() {
+    [[ $1 == "$kill_step" ]] &&
+        grep -qsE '^[0-9]+ +(\+\+\+ killed by SIGKILL|--- stopped by SIGSTOP) ' "$kill_log"
 }
 
 # finish_the_kill: ends the program at the step of kill_at, if the server holds it there, and
 # fails unless the program died there and by the kill.
 finish_the_kill() {
-    await at_the_kill
+    await save_reached "$kill_step"
     if [[ $kill_step == move ]]; then
         kill -KILL "$program"
         # The server goes on before anything can fail, or the scenario could not end Wine.

@@ -205,7 +205,7 @@ test_a_kill_in_the_middle_of_a_save_loses_no_setting() {
         launch
         kill_at $step
         insist click $main $skin_button until shown $skin
-        insist click $skin 164,143 until at_the_kill
+        insist click $skin 164,143 until save_reached $step
         finish_the_kill
         expect draft_is "${draft[$step]}"
         expect settings_are "$before"
