@@ -92,6 +92,29 @@ void FillTheSystemsPoolOfWindowDcs() {
     for (int i = 0; i < kWindows; ++i) ReleaseDC(windows[i].get(), dcs[i]);
 }
 
+// Wine makes the brush of each of the system's colours at its first use, and keeps it: that of the
+// window frame, for one, when a tooltip is first shown.
+void MakeTheSystemsColorBrushes() {
+    for (int color = COLOR_SCROLLBAR; color <= COLOR_MENUBAR; ++color) GetSysColorBrush(color);
+}
+
+LRESULT CALLBACK CloseMenuWhenDrawn(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
+    // The menu's loop runs idle once the menu has been drawn.
+    if (id == WM_ENTERIDLE && wParam == MSGF_MENU) EndMenu();
+    return DefWindowProcW(window, id, wParam, lParam);
+}
+
+// Alt+Space opens the system's own menu of a window. At its first showing, Wine makes the fonts,
+// pictures, brushes and pens that it draws the menu and its lit item with, and keeps them.
+void ShowTheSystemsMenu() {
+    const UniqueWindow window(CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_SYSMENU | WS_VISIBLE,
+                                              0, 0, 100, 100, nullptr, nullptr,
+                                              GetModuleHandleW(nullptr), nullptr));
+    SetWindowLongPtrW(window.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CloseMenuWhenDrawn));
+    SetForegroundWindow(window.get());
+    SendMessageW(window.get(), WM_SYSCOMMAND, SC_KEYMENU, VK_SPACE);
+}
+
 // Opens a popup, and acts on it so that it closes.
 void Visit(const std::function<void()>& open, const std::function<void(HWND)>& act) {
     bool acted = false;
@@ -219,6 +242,8 @@ TEST(RandomInputToEveryControl, HoldsNoMoreAtTheEndThanEarlyOn) {
     };
     LoadTheSystemsCursorsAndIcons();
     FillTheSystemsPoolOfWindowDcs();
+    MakeTheSystemsColorBrushes();
+    ShowTheSystemsMenu();
     constexpr int kEvents = 3000;
     RandomUser user(kEvents);
     std::optional<Gallery> gallery;
