@@ -31,6 +31,14 @@ struct Identity {
     bool protectedDacl = false;
 };
 
+// A volume that keeps no access lists, such as one formatted for a memory stick, has none to take
+// over. When it cannot be told, the access is taken over as from any other.
+bool KeepsAccess(HANDLE file) {
+    DWORD flags = 0;
+    return !GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) ||
+           (flags & FILE_PERSISTENT_ACLS) != 0;
+}
+
 // Absent when the file is there but what it carries cannot be read.
 std::optional<Identity> IdentityOf(const std::wstring& file) {
     const UniqueHandle handle =
@@ -42,10 +50,13 @@ std::optional<Identity> IdentityOf(const std::wstring& file) {
     }
 
     Identity identity{.found = true};
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (!GetFileInformationByHandleEx(handle.get(), FileBasicInfo, &identity.basic,
-                                      sizeof identity.basic) ||
-        GetSecurityInfo(handle.get(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                      sizeof identity.basic)) {
+        return {};
+    }
+    if (!KeepsAccess(handle.get())) return identity;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetSecurityInfo(handle.get(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
                         &identity.dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
         return {};
     }
