@@ -127,10 +127,6 @@ LRESULT CALLBACK RandomUser::PacerProc(HWND window, UINT id, WPARAM wParam, LPAR
 
 void RandomUser::OnTurn() {
     KillTimer(pacer.get(), kTurnTimer);
-    // A request to quit is taken only when no other message is posted, so a turn that is posted
-    // behind it keeps it waiting for ever; a pause lets it through.
-    MSG quit;
-    if (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return Pause(kShortPause);
     if (HIWORD(GetQueueStatus(QS_POSTMESSAGE))) return AskForTurn();
 
     Raise(habits.beforeInput);
