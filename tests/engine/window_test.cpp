@@ -137,18 +137,6 @@ LRESULT CALLBACK HookEndsAtNthMessage(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-int WindowsOfThisThread() {
-    int count = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND, LPARAM counter) {
-            ++*reinterpret_cast<int*>(counter);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
-}
-
 TEST_F(Window, AttachFailsWhicheverStepEndsTheWindow) {
     // Every step there is: the system menu, the frame taken away, the layered style, the first
     // redraw and presentation, the tooltip and the sizing frame given back.
@@ -169,7 +157,7 @@ TEST_F(Window, AttachFailsWhicheverStepEndsTheWindow) {
                 beforeNext = Subclass(target.get(), EndsAtNthMessage);
             }
             Ex_Window dying;
-            const int windowsBefore = WindowsOfThisThread() - (target ? 1 : 0);
+            const std::size_t windowsBefore = ThreadWindows().size() - (target ? 1 : 0);
             const bool attached = dying.Attach(target.get(), options);
             if (hook) UnhookWindowsHookEx(hook);
             if (end == 0) return attached ? messagesHeard : 0;
@@ -179,7 +167,7 @@ TEST_F(Window, AttachFailsWhicheverStepEndsTheWindow) {
             EXPECT_FALSE(target);
             EXPECT_EQ(dying.Hwnd(), nullptr);
             EXPECT_EQ(dying.TooltipHwnd(), nullptr);
-            EXPECT_EQ(WindowsOfThisThread(), windowsBefore);
+            EXPECT_EQ(ThreadWindows().size(), windowsBefore);
             // Left as it was before, it takes another window.
             const UniqueWindow other = Ex_CreatePopupWindow(nullptr, "");
             EXPECT_TRUE(dying.Attach(other.get(), kPlain));
