@@ -127,6 +127,17 @@ make_prefix() {
     echo "$1" >"$WINEPREFIX/settings"
 }
 
+# copy_prefix FROM TO: a prefix for a run of its own. Hard links save 700 MB, but the registry's
+# files are copies: the server saves into them in place, which would change them under every other
+# copy. Nor is the pipe that start_wine leaves in a prefix shared.
+copy_prefix() {
+    local hive
+    rm -rf "$2"
+    cp -al "$1" "$2"
+    for hive in "$1"/*.reg; do cp --remove-destination "$hive" "$2/"; done
+    rm -f "$2/never"
+}
+
 # use_prefix NAME [OPTION...]: makes build/wine/NAME the current prefix, preparing it if need be.
 #   --for-desktop             for a display with a window manager, such as the user's own
 #   --without-chinese-fonts   like a Windows that has none by the usual names

@@ -122,14 +122,8 @@ set_clock() {
 }
 
 start_session() {
-    # Hard links save 700 MB. The registry's files are copies: Wine writes straight into a file
-    # that has other links, which would change the template under every other scenario.
     export WINEPREFIX=$work/prefix
-    cp -al "$root/build/wine/$prefix_template" "$WINEPREFIX"
-    local hive
-    for hive in "$root/build/wine/$prefix_template"/*.reg; do
-        cp --remove-destination "$hive" "$WINEPREFIX/"
-    done
+    copy_prefix "$root/build/wine/$prefix_template" "$WINEPREFIX"
     prefixes_in_use+=("$WINEPREFIX")
     start_display
     start_wine
