@@ -145,8 +145,15 @@ void RandomUser::OnTurn() {
     step();
 }
 
+// One turn waits at most. What runs before a turn has chosen its step, such as the subject's own
+// gesture while the user looks for a window, can let messages through, and the user goes on in there
+// and leaves a turn waiting. Were the interrupted turn to post one more, each of the two would find
+// the other waiting, and give way to it for ever.
 void RandomUser::AskForTurn() {
-    PostMessageW(pacer.get(), kTurnMessage, 0, 0);
+    MSG waiting;
+    if (!PeekMessageW(&waiting, pacer.get(), kTurnMessage, kTurnMessage, PM_NOREMOVE)) {
+        PostMessageW(pacer.get(), kTurnMessage, 0, 0);
+    }
 }
 
 // Only in a pause does the queue run empty, which painting, timers and the next frame of an effect
