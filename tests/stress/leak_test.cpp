@@ -4,6 +4,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -98,21 +100,47 @@ void MakeTheSystemsColorBrushes() {
     for (int color = COLOR_SCROLLBAR; color <= COLOR_MENUBAR; ++color) GetSysColorBrush(color);
 }
 
-LRESULT CALLBACK CloseMenuWhenDrawn(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
-    // The menu's loop runs idle once the menu has been drawn.
+LRESULT CALLBACK CloseWhenDrawn(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
+    // The loop of a menu or of a modal dialog runs idle once it has drawn what it shows.
     if (id == WM_ENTERIDLE && wParam == MSGF_MENU) EndMenu();
+    if (id == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX) {
+        EndDialog(reinterpret_cast<HWND>(lParam), IDCANCEL);
+    }
     return DefWindowProcW(window, id, wParam, lParam);
+}
+
+UniqueWindow NewWindowWithSystemMenu() {
+    UniqueWindow window(CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_SYSMENU | WS_VISIBLE, 0, 0,
+                                        100, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                        nullptr));
+    SetWindowLongPtrW(window.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CloseWhenDrawn));
+    SetForegroundWindow(window.get());
+    return window;
 }
 
 // Alt+Space opens the system's own menu of a window. At its first showing, Wine makes the fonts,
 // pictures, brushes and pens that it draws the menu and its lit item with, and keeps them.
 void ShowTheSystemsMenu() {
-    const UniqueWindow window(CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_SYSMENU | WS_VISIBLE,
-                                              0, 0, 100, 100, nullptr, nullptr,
-                                              GetModuleHandleW(nullptr), nullptr));
-    SetWindowLongPtrW(window.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CloseMenuWhenDrawn));
-    SetForegroundWindow(window.get());
+    const UniqueWindow window = NewWindowWithSystemMenu();
     SendMessageW(window.get(), WM_SYSCOMMAND, SC_KEYMENU, VK_SPACE);
+}
+
+// Wine's system menu has one command more than Windows', which opens a box about Wine. For the box,
+// Wine loads its logo at 48 pixels, as three bitmaps, and makes a pen of the colour of a button's
+// face; once the box has been drawn, its controls' look has brought six bitmaps of pictures too. It
+// keeps them all. The random user gets there with Alt+Space and a click on the command.
+void ChooseWhatOnlyWinesSystemMenuHas() {
+    constexpr std::array<UINT, 6> kOfWindows{SC_RESTORE,  SC_MOVE,     SC_SIZE,
+                                             SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE};
+    const UniqueWindow window = NewWindowWithSystemMenu();
+    const HMENU menu = GetSystemMenu(window.get(), FALSE);
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        const UINT command = GetMenuItemID(menu, i);
+        const bool isCommand = command != 0 && command != static_cast<UINT>(-1);
+        if (isCommand && std::ranges::find(kOfWindows, command) == kOfWindows.end()) {
+            SendMessageW(window.get(), WM_SYSCOMMAND, command, 0);
+        }
+    }
 }
 
 // Opens a popup, and acts on it so that it closes.
@@ -244,6 +272,7 @@ TEST(RandomInputToEveryControl, HoldsNoMoreAtTheEndThanEarlyOn) {
     FillTheSystemsPoolOfWindowDcs();
     MakeTheSystemsColorBrushes();
     ShowTheSystemsMenu();
+    ChooseWhatOnlyWinesSystemMenuHas();
     constexpr int kEvents = 3000;
     RandomUser user(kEvents);
     std::optional<Gallery> gallery;
