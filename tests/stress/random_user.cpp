@@ -146,9 +146,9 @@ void RandomUser::OnTurn() {
 }
 
 // One turn waits at most. What runs before a turn has chosen its step, such as the subject's own
-// gesture while the user looks for a window, can let messages through, and the user goes on in there
-// and leaves a turn waiting. Were the interrupted turn to post one more, each of the two would find
-// the other waiting, and give way to it for ever.
+// gesture while the user looks for a window, can let messages through, and the user goes on in
+// there and leaves a turn waiting. Were the interrupted turn to post one more, each of the two
+// would find the other waiting, and give way to it for ever.
 void RandomUser::AskForTurn() {
     MSG waiting;
     if (!PeekMessageW(&waiting, pacer.get(), kTurnMessage, kTurnMessage, PM_NOREMOVE)) {
