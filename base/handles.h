@@ -23,6 +23,7 @@ using UniqueBitmap = Unique<HBITMAP, DeleteObject>;
 using UniqueGlobal = Unique<HGLOBAL, GlobalFree>;
 using UniqueHandle = Unique<HANDLE, CloseHandle>;
 using UniqueIcon = Unique<HICON, DestroyIcon>;
+using UniqueLocal = Unique<HLOCAL, LocalFree>;
 using UniqueMemoryDc = Unique<HDC, DeleteDC>;
 using UniqueRegion = Unique<HRGN, DeleteObject>;
 // The window may have been destroyed by other means meanwhile, which DestroyWindow tolerates.

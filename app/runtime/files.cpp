@@ -19,8 +19,6 @@ bool IsMissing(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-using UniqueLocal = Unique<HLOCAL, LocalFree>;
-
 // What a file carries besides its content, which a file that takes its place takes over, as
 // Windows' own ReplaceFile would: its attributes, when it was made, and who may do what with it.
 struct Identity {

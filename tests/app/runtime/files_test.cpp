@@ -44,9 +44,8 @@ protected:
                 descriptor.data(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr)) {
             return {};
         }
-        std::wstring access(text);
-        LocalFree(text);
-        return access;
+        const UniqueLocal owned(text);
+        return text;
     }
 
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"关机 Київ";
@@ -168,8 +167,8 @@ TEST_F(Files, TheNewSettingsFileKeepsWhatTheOldOneCarried) {
     PSECURITY_DESCRIPTOR everyone = nullptr;
     ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(
         L"D:P(A;;FA;;;WD)", SDDL_REVISION_1, &everyone, nullptr));
+    const UniqueLocal ownedEveryone(everyone);
     ASSERT_TRUE(SetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, everyone));
-    LocalFree(everyone);
     constexpr DWORD kHiddenSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     ASSERT_TRUE(SetFileAttributesW(file.c_str(), kHiddenSystem));
     const std::wstring access = Access();
