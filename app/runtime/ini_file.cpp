@@ -29,12 +29,11 @@ std::size_t UnitSize(Encoding encoding) {
     return encoding == Encoding::Utf16 ? 2 : 1;
 }
 
-// The code unit at the offset, or 0 for the odd byte that may end a damaged UTF-16 file. In the
-// ANSI code pages of Windows, a line feed or a carriage return is never part of a double-byte
-// character, so the text splits into lines by bytes.
+// In the ANSI code pages of Windows, a line feed or a carriage return is never part of a
+// double-byte character, so the text splits into lines by bytes.
 unsigned UnitAt(ByteView bytes, std::size_t at, Encoding encoding) {
     if (encoding == Encoding::Ansi) return bytes[at];
-    return at + 1 < bytes.size() ? unsigned{bytes[at]} | unsigned{bytes[at + 1]} << 8 : 0;
+    return unsigned{bytes[at]} | unsigned{bytes[at + 1]} << 8;
 }
 
 // Only for comparing names. A trail byte of a double-byte code page can be "[" or "]", so the bytes
@@ -42,7 +41,7 @@ unsigned UnitAt(ByteView bytes, std::size_t at, Encoding encoding) {
 std::wstring Decode(ByteView bytes, Encoding encoding) {
     std::wstring text;
     if (encoding == Encoding::Utf16) {
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        for (std::size_t i = 0; i < bytes.size(); i += 2) {
             text.push_back(static_cast<wchar_t>(UnitAt(bytes, i, encoding)));
         }
         return text;
@@ -89,13 +88,20 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
 // A settings file, changed as the profile functions would change it, except that every line that
 // the change does not touch keeps its bytes, comments, blank lines, line ends and all, also those
 // that the code page cannot spell. Only a line that is written is encoded, in the file's encoding.
+//
+// A UTF-16 file that a copy cut short may end in an odd byte, which the profile functions, reading
+// whole units, never see. It stays the last byte of the file, so that what a save adds is read in
+// step and a second save of the same value changes nothing.
 class Profile {
 public:
     explicit Profile(ByteView file) : encoding(EncodingOf(file)) {
+        const std::size_t unit = UnitSize(encoding);
         const std::size_t markSize = encoding == Encoding::Utf16 ? std::size(kUtf16Mark) : 0;
         mark.assign(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(markSize));
         file = file.subspan(markSize);
-        const std::size_t unit = UnitSize(encoding);
+        const ByteView odd = file.last(file.size() % unit);
+        tail.assign(odd.begin(), odd.end());
+        file = file.first(file.size() - odd.size());
         while (!file.empty()) {
             std::size_t feed = 0;
             while (feed < file.size() && UnitAt(file, feed, encoding) != L'\n') feed += unit;
@@ -113,6 +119,7 @@ public:
             file.insert(file.end(), line.content.begin(), line.content.end());
             file.insert(file.end(), line.ending.begin(), line.ending.end());
         }
+        file.insert(file.end(), tail.begin(), tail.end());
         return file;
     }
 
@@ -230,6 +237,7 @@ private:
     Encoding encoding;
     Bytes mark;
     std::vector<Line> lines;
+    Bytes tail;  // the odd byte of a UTF-16 file cut short
 };
 
 std::wstring WithoutLeadingBlanks(std::wstring_view name) {

@@ -114,6 +114,8 @@ TEST_F(Files, OnlyAFileThatBeginsWithFfFeIsWrittenAsUnicode) {
         // An odd byte at the end of a damaged file stays too.
         {std::string("\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0x\0\r\0\n\0;", 23),
          std::string("\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0\x2D\x4E\r\0\n\0;", 23)},
+        {std::string("\xFF\xFE[\0b\0]\0\r\0\n\0;", 13),
+         std::string("\xFF\xFE[\0b\0]\0\r\0\n\0[\0a\0]\0\r\0\n\0k\0=\0\x2D\x4E\r\0\n\0;", 33)},
         {"\xEF\xBB\xBF[a]\r\nk=1\r\n", "\xEF\xBB\xBF[a]\r\nk=1\r\n[a]\r\nk=?\r\n"},
         {"\xFE\xFF[a]\r\n", "\xFE\xFF[a]\r\n[a]\r\nk=?\r\n"},
     };
@@ -122,6 +124,17 @@ TEST_F(Files, OnlyAFileThatBeginsWithFfFeIsWrittenAsUnicode) {
         EXPECT_TRUE(IniWrite(file, "a", "k", "中"));
         EXPECT_TRUE(Content() == after) << testing::PrintToString(Content());
     }
+}
+
+// A copy cut short can leave a UTF-16 file with an odd byte at its end, which a reader drops.
+TEST_F(Files, WhatASaveAddsToACutUnicodeFileReadsBack) {
+    Fill(std::string("\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0x\0\r\0\n\0;", 23));
+    EXPECT_TRUE(IniWrite(file, "b", "deploy", "12607488"));
+    EXPECT_EQ(IniRead(file, "b", "deploy"), "12607488");
+    EXPECT_EQ(IniRead(file, "a", "k"), "x");
+    const std::string saved = Content();
+    EXPECT_TRUE(IniWrite(file, "b", "deploy", "12607488"));
+    EXPECT_TRUE(Content() == saved) << testing::PrintToString(Content());
 }
 
 TEST_F(Files, DamagedSettingsGiveTheDefaultOrWhatFits) {
