@@ -239,6 +239,29 @@ test_a_full_disk_keeps_the_settings_as_they_were() {
     expect grep -q deploy=12607488 "$folder/config.ini"
 }
 
+# The system's writer changes the settings in place, so their permissions stay as they were, and a
+# file that may be read but not written is left as it is, although its folder lets it be replaced.
+test_a_save_keeps_what_the_settings_allow() {
+    printf '[color]\r\ndeploy=47103\r\n' >"$folder/config.ini"
+    chmod 644 "$folder/config.ini"
+    # It is Wine's server that opens files, and as root it would not mind the permissions.
+    # shellcheck disable=SC2317
+    ((EUID != 0)) || wineserver() { setpriv --bounding-set -dac_override wineserver "$@"; }
+    launch
+    choose_color 164,143 $navy
+    expect grep -q deploy=12607488 "$folder/config.ini"
+    expect test "$(stat -c %a "$folder/config.ini")" == 644
+
+    # Its owner may not write it. Others may, so it has no read-only mark.
+    chmod 464 "$folder/config.ini"
+    cp "$folder/config.ini" "$work/before"
+    choose_color 77,97 $orange
+    close_program
+    expect cmp "$work/before" "$folder/config.ini"
+    expect test "$(stat -c %a "$folder/config.ini")" == 464
+    expect nothing_beside_the_settings
+}
+
 # ---- Keys for a popup. Under a window manager, as on a user's desktop, the popup that is activated
 # has the keyboard wherever the pointer goes, so the pointer is moved off the program's windows.
 # A press on a window's background would start a move there that a synthetic release may not end.

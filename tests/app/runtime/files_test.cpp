@@ -194,3 +194,41 @@ TEST_F(Files, TheNewSettingsFileKeepsWhatTheOldOneCarried) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
+
+// Wine lets the tests do everything, and keeps only what its permission bits can hold, so that
+// taking access over would turn a file of mode 644 into one of 775. Which access is taken over is
+// therefore tested on access lists as Windows keeps them: "ID" marks what the folder hands down,
+// "P" shields a file from it.
+TEST_F(Files, OnlyAccessSetOnTheOldFileItselfIsTakenOver) {
+    const struct {
+        const wchar_t* old;
+        const wchar_t* fresh;
+        bool takenOver;
+    } cases[] = {
+        {L"D:AI(A;ID;FA;;;SY)(A;ID;0x1301bf;;;AU)", L"D:AI(A;ID;FA;;;SY)(A;ID;0x1301bf;;;AU)",
+         false},
+        // The folder hands down something else now, which the new file gets anyway.
+        {L"D:AI(A;ID;FA;;;SY)(A;ID;0x1301bf;;;AU)", L"D:AI(A;ID;FA;;;SY)", false},
+        {L"D:AI(D;;FW;;;BG)(A;ID;FA;;;SY)", L"D:AI(A;ID;FA;;;SY)", true},
+        {L"D:PAI(A;;FA;;;SY)", L"D:AI(A;ID;FA;;;SY)", true},
+        // The same entries of its own, as every file that one user makes in a folder that hands
+        // nothing down gets.
+        {L"D:(A;;FA;;;SY)(A;;FA;;;BA)", L"D:(A;;FA;;;SY)(A;;FA;;;BA)", false},
+        {L"D:(A;;FA;;;SY)(A;;FA;;;BA)", L"D:(A;;FA;;;SY)(A;;FA;;;BA)(A;;0x1200a9;;;WD)", true},
+        {L"D:(A;;FA;;;SY)", L"D:NO_ACCESS_CONTROL", true},
+        // Nobody is shut out of a file without an access list, and the new file is not opened to
+        // everyone in its place.
+        {L"D:NO_ACCESS_CONTROL", L"D:AI(A;ID;FA;;;SY)", false},
+    };
+    const auto descriptor = [](const wchar_t* text) {
+        PSECURITY_DESCRIPTOR made = nullptr;
+        EXPECT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1,
+                                                                         &made, nullptr));
+        return UniqueLocal(made);
+    };
+    for (const auto& [old, fresh, takenOver] : cases) {
+        EXPECT_EQ(MustTakeOverAccess(descriptor(old).get(), descriptor(fresh).get()), takenOver)
+            << testing::PrintToString(std::wstring(old)) << " over "
+            << testing::PrintToString(std::wstring(fresh));
+    }
+}
