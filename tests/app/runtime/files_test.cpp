@@ -158,6 +158,14 @@ TEST_F(Files, SettingsThatCannotBeWrittenStayAsTheyWere) {
         EXPECT_FALSE(IniWrite(file, "mini", "mini", "2"));
     }
     {
+        // Held open by a program that lets others write it but not delete it: the draft is made,
+        // but cannot take the file's place.
+        const UniqueHandle held(CreateFileW(file.c_str(), GENERIC_READ,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                            OPEN_EXISTING, 0, nullptr));
+        EXPECT_FALSE(IniWrite(file, "mini", "mini", "2"));
+    }
+    {
         // Nor is a file that cannot be read written anew without what it holds.
         const UniqueHandle unreadable(
             CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
