@@ -29,7 +29,7 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 struct Identity {
     bool found = false;  // nothing to take over from a file that is not there
     FILE_BASIC_INFO basic = {};
-    UniqueLocal access;  // its access list; none on a volume that keeps none
+    UniqueLocal access;  // a descriptor with its access list; empty on a volume that keeps none
 };
 
 // A volume that keeps no access lists, such as one formatted for a memory stick, has none to take
@@ -70,6 +70,27 @@ std::optional<Identity> IdentityOf(const std::wstring& file) {
     return identity;
 }
 
+// The access list within a descriptor, and whether it is shielded from what the folder hands down.
+struct AccessList {
+    PACL entries = nullptr;  // none: everyone may do everything
+    bool shielded = false;
+};
+
+std::optional<AccessList> AccessListOf(PSECURITY_DESCRIPTOR descriptor) {
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    AccessList access;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (!GetSecurityDescriptorDacl(descriptor, &present, &access.entries, &defaulted) ||
+        !GetSecurityDescriptorControl(descriptor, &control, &revision)) {
+        return {};
+    }
+    if (!present) access.entries = nullptr;
+    access.shielded = (control & SE_DACL_PROTECTED) != 0;
+    return access;
+}
+
 // The part of a file's access that is its own rather than handed down by its folder: whether it is
 // shielded from what the folder hands down, and the entries that were set on the file itself.
 struct OwnAccess {
@@ -83,21 +104,14 @@ struct OwnAccess {
     }
 };
 
-// Absent for a file without an access list, which lets everyone do everything.
+// Absent for a file without an access list.
 std::optional<OwnAccess> OwnAccessOf(PSECURITY_DESCRIPTOR descriptor) {
-    BOOL present = FALSE;
-    BOOL defaulted = FALSE;
-    PACL list = nullptr;
-    SECURITY_DESCRIPTOR_CONTROL control = 0;
-    DWORD revision = 0;
-    if (!GetSecurityDescriptorDacl(descriptor, &present, &list, &defaulted) || !present || !list ||
-        !GetSecurityDescriptorControl(descriptor, &control, &revision)) {
-        return {};
-    }
-    OwnAccess own{.shielded = (control & SE_DACL_PROTECTED) != 0};
-    for (DWORD i = 0; i < list->AceCount; ++i) {
+    const std::optional<AccessList> access = AccessListOf(descriptor);
+    if (!access || !access->entries) return {};
+    OwnAccess own{.shielded = access->shielded};
+    for (DWORD i = 0; i < access->entries->AceCount; ++i) {
         void* entry = nullptr;
-        if (!GetAce(list, i, &entry)) return {};
+        if (!GetAce(access->entries, i, &entry)) return {};
         const auto* header = static_cast<const ACE_HEADER*>(entry);
         if (header->AceFlags & INHERITED_ACE) continue;
         own.entries.emplace_back(static_cast<const std::uint8_t*>(entry), header->AceSize);
@@ -163,27 +177,19 @@ private:
         if (!fresh) return false;
         if (!MustTakeOverAccess(old, fresh.get())) return true;
 
-        BOOL present = FALSE;
-        BOOL defaulted = FALSE;
-        PACL list = nullptr;
-        SECURITY_DESCRIPTOR_CONTROL control = 0;
-        DWORD revision = 0;
-        if (!GetSecurityDescriptorDacl(old, &present, &list, &defaulted) ||
-            !GetSecurityDescriptorControl(old, &control, &revision)) {
-            return false;
-        }
+        const std::optional<AccessList> access = AccessListOf(old);
+        if (!access) return false;
         // What the folder hands down is handed down to the draft afresh; only the old file's own
         // entries are copied.
         const SECURITY_INFORMATION what =
-            DACL_SECURITY_INFORMATION |
-            (control & SE_DACL_PROTECTED ? PROTECTED_DACL_SECURITY_INFORMATION
-                                         : UNPROTECTED_DACL_SECURITY_INFORMATION);
+            DACL_SECURITY_INFORMATION | (access->shielded ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                          : UNPROTECTED_DACL_SECURITY_INFORMATION);
         // Setting it reads what is there. With no right to the content, this handle shares the
         // file with the draft's own.
         const UniqueHandle changer =
             OpenFile(name, WRITE_DAC | READ_CONTROL, kShareAll, OPEN_EXISTING);
         return changer && SetSecurityInfo(changer.get(), SE_FILE_OBJECT, what, nullptr, nullptr,
-                                          list, nullptr) == ERROR_SUCCESS;
+                                          access->entries, nullptr) == ERROR_SUCCESS;
     }
 
     std::wstring name;
