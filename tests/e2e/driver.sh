@@ -167,6 +167,13 @@ fill_disk() { cat /dev/zero >"$work/disk/filler" 2>/dev/null || true; }
 
 free_disk() { rm "$work/disk/filler"; }
 
+# mind_permissions: from here on, files are opened as their permissions say. It is Wine's server
+# that opens them, and as root it would not mind the permissions.
+mind_permissions() {
+    # shellcheck disable=SC2317
+    ((EUID != 0)) || wineserver() { setpriv --bounding-set -dac_override wineserver "$@"; }
+}
+
 # ---- A kill in the middle of a save, as by a power cut or the task manager
 
 # A save writes a draft beside the settings file, flushes it to the disk and moves it into place.

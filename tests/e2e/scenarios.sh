@@ -244,9 +244,7 @@ test_a_full_disk_keeps_the_settings_as_they_were() {
 test_a_save_keeps_what_the_settings_allow() {
     printf '[color]\r\ndeploy=47103\r\n' >"$folder/config.ini"
     chmod 644 "$folder/config.ini"
-    # It is Wine's server that opens files, and as root it would not mind the permissions.
-    # shellcheck disable=SC2317
-    ((EUID != 0)) || wineserver() { setpriv --bounding-set -dac_override wineserver "$@"; }
+    mind_permissions
     launch
     choose_color 164,143 $navy
     expect grep -q deploy=12607488 "$folder/config.ini"
@@ -388,9 +386,7 @@ test_no_skin_folder() {
 
 test_folder_that_cannot_be_written() {
     chmod a-w "$folder"
-    # It is Wine's server that opens files, and as root it would not mind the permissions.
-    # shellcheck disable=SC2317
-    ((EUID != 0)) || wineserver() { setpriv --bounding-set -dac_override wineserver "$@"; }
+    mind_permissions
     launch
     choose_color 77,97 $orange
     close_program
