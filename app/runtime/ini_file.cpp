@@ -91,7 +91,8 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
 //
 // A UTF-16 file that a copy cut short may end in an odd byte, which the profile functions, reading
 // whole units, never see. It stays the last byte of the file, so that what a save adds is read in
-// step and a second save of the same value changes nothing.
+// step and a second save of the same value changes nothing. A line that is written before it is
+// ended first, or a reader that takes the odd byte for a character would read it into the value.
 class Profile {
 public:
     explicit Profile(ByteView file) : encoding(EncodingOf(file)) {
@@ -213,9 +214,11 @@ private:
         return ending;
     }
 
+    // Only the last line can lack an ending.
     void Rewrite(Line& line, std::wstring text) {
         line.content = Encode(text, encoding);
         line.text = std::move(text);
+        if (!tail.empty() && line.ending.empty()) line.ending = Encode(kNewLine, encoding);
     }
 
     void Insert(std::size_t at, std::wstring text) {

@@ -137,6 +137,18 @@ TEST_F(Files, WhatASaveAddsToACutUnicodeFileReadsBack) {
     EXPECT_TRUE(Content() == saved) << testing::PrintToString(Content());
 }
 
+// Mostly a copy stops within a line, here within the one whose value is then written.
+TEST_F(Files, AValueWrittenOnTheLastLineOfACutUnicodeFileReadsBack) {
+    Fill(std::string("\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0x", 17));
+    EXPECT_TRUE(IniWrite(file, "a", "k", "y"));
+    EXPECT_EQ(IniRead(file, "a", "k"), "y");
+    const std::string saved = Content();
+    EXPECT_TRUE(saved == std::string("\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0y\0\r\0\n\0x", 23))
+        << testing::PrintToString(saved);
+    EXPECT_TRUE(IniWrite(file, "a", "k", "y"));
+    EXPECT_TRUE(Content() == saved) << testing::PrintToString(Content());
+}
+
 TEST_F(Files, DamagedSettingsGiveTheDefaultOrWhatFits) {
     for (const std::string& damage : {std::string("[color\r\n=\r\n]"), std::string("\xFF\xFE["),
                                       std::string(70'000, '\0'), std::string(70'000, '[')}) {
