@@ -24,12 +24,13 @@ bool IsMissing(DWORD error) {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// What a file carries besides its content, which a file that takes its place takes over, as
-// Windows' own ReplaceFile would: its attributes, when it was made, and who may do what with it.
+// What a file carries besides its content, which a file that takes its place has to carry too.
 struct Identity {
     bool found = false;  // nothing to take over from a file that is not there
     FILE_BASIC_INFO basic = {};
-    UniqueLocal access;  // a descriptor with its access list; empty on a volume that keeps none
+    DWORD names = 1;
+    std::wstring path;     // where its name leads, as the system names it; empty when unknown
+    UniqueLocal security;  // its owner and access list; empty on a volume that keeps none
 };
 
 // A volume that keeps no access lists, such as one formatted for a memory stick, has none to take
@@ -40,12 +41,31 @@ bool KeepsAccess(HANDLE file) {
            (flags & FILE_PERSISTENT_ACLS) != 0;
 }
 
-// A descriptor with the file's access list alone; empty when it cannot be read.
-UniqueLocal AccessOf(HANDLE file) {
+// A descriptor with the file's owner and access list; empty when they cannot be read.
+UniqueLocal SecurityOf(HANDLE file) {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    const DWORD error = GetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
-                                        nullptr, nullptr, nullptr, &descriptor);
+    const DWORD error = GetSecurityInfo(file, SE_FILE_OBJECT,
+                                        OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                                        nullptr, nullptr, nullptr, nullptr, &descriptor);
     return UniqueLocal(error == ERROR_SUCCESS ? descriptor : nullptr);
+}
+
+bool HaveOneOwner(PSECURITY_DESCRIPTOR a, PSECURITY_DESCRIPTOR b) {
+    PSID first = nullptr;
+    PSID second = nullptr;
+    BOOL defaulted = FALSE;
+    return GetSecurityDescriptorOwner(a, &first, &defaulted) &&
+           GetSecurityDescriptorOwner(b, &second, &defaulted) && first && second &&
+           EqualSid(first, second);
+}
+
+// A link that leads elsewhere is followed: the path is that of the file it leads to.
+std::wstring FinalPathOf(HANDLE file) {
+    std::wstring path(kLongestPath, L'\0');
+    const DWORD size = GetFinalPathNameByHandleW(file, path.data(), kLongestPath,
+                                                 FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    path.resize(size < kLongestPath ? size : 0);
+    return path;
 }
 
 // The file is opened for writing, as the system's writer opens it, so that a file which the user
@@ -59,14 +79,17 @@ std::optional<Identity> IdentityOf(const std::wstring& file) {
         return {};
     }
 
-    Identity identity{.found = true};
+    Identity identity{.found = true, .path = FinalPathOf(handle.get())};
+    FILE_STANDARD_INFO standard = {};
     if (!GetFileInformationByHandleEx(handle.get(), FileBasicInfo, &identity.basic,
-                                      sizeof identity.basic)) {
+                                      sizeof identity.basic) ||
+        !GetFileInformationByHandleEx(handle.get(), FileStandardInfo, &standard, sizeof standard)) {
         return {};
     }
+    identity.names = standard.NumberOfLinks;
     if (!KeepsAccess(handle.get())) return identity;
-    identity.access = AccessOf(handle.get());
-    if (!identity.access) return {};
+    identity.security = SecurityOf(handle.get());
+    if (!identity.security) return {};
     return identity;
 }
 
@@ -91,24 +114,27 @@ std::optional<AccessList> AccessListOf(PSECURITY_DESCRIPTOR descriptor) {
     return access;
 }
 
-// The part of a file's access that is its own rather than handed down by its folder: whether it is
-// shielded from what the folder hands down, and the entries that were set on the file itself.
+// The part of a file's access that is its own rather than handed down by its folder: whether it has
+// an access list at all, whether that is shielded from what the folder hands down, and the entries
+// that were set on the file itself.
 struct OwnAccess {
+    bool listed = false;
     bool shielded = false;
     std::vector<ByteView> entries;
 
     bool operator==(const OwnAccess& other) const {
-        return shielded == other.shielded &&
+        return listed == other.listed && shielded == other.shielded &&
                std::ranges::equal(entries, other.entries,
                                   [](ByteView a, ByteView b) { return std::ranges::equal(a, b); });
     }
 };
 
-// Absent for a file without an access list.
+// Absent when the descriptor cannot be read.
 std::optional<OwnAccess> OwnAccessOf(PSECURITY_DESCRIPTOR descriptor) {
     const std::optional<AccessList> access = AccessListOf(descriptor);
-    if (!access || !access->entries) return {};
-    OwnAccess own{.shielded = access->shielded};
+    if (!access) return {};
+    if (!access->entries) return OwnAccess{};
+    OwnAccess own{.listed = true, .shielded = access->shielded};
     for (DWORD i = 0; i < access->entries->AceCount; ++i) {
         void* entry = nullptr;
         if (!GetAce(access->entries, i, &entry)) return {};
@@ -119,17 +145,33 @@ std::optional<OwnAccess> OwnAccessOf(PSECURITY_DESCRIPTOR descriptor) {
     return own;
 }
 
+bool WriteAt(HANDLE file, std::uint64_t offset, ByteView bytes) {
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD written = 0;
+    const auto size = static_cast<DWORD>(bytes.size());
+    return WriteFile(file, bytes.data(), size, &written, &at) && written == size;
+}
+
+bool CutAt(HANDLE file, std::uint64_t length) {
+    FILE_END_OF_FILE_INFO end = {.EndOfFile = {.QuadPart = static_cast<LONGLONG>(length)}};
+    return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end);
+}
+
+constexpr std::wstring_view kDraftEnding = L".new";
+
 // The new content beside the file until it takes the file's place. It is made with the right to
 // delete it, which a handle keeps whatever access it is given later: access taken over from the
 // old file may allow no deletion, and a draft that does not take the file's place is deleted. The
 // move opens it anew, which its sharing allows.
 class Draft {
 public:
-    explicit Draft(std::wstring name) : name(std::move(name)) {
+    explicit Draft(const std::wstring& file) : name(file + std::wstring(kDraftEnding)) {
         // One that a kill left behind may carry attributes that would refuse the creation.
-        DeleteFileW(this->name.c_str());
-        handle = OpenFile(this->name, GENERIC_WRITE | DELETE | READ_CONTROL, FILE_SHARE_DELETE,
-                          CREATE_ALWAYS);
+        DeleteFileW(name.c_str());
+        handle =
+            OpenFile(name, GENERIC_WRITE | DELETE | READ_CONTROL, FILE_SHARE_DELETE, CREATE_ALWAYS);
     }
     ~Draft() {
         if (!handle || placed) return;
@@ -140,13 +182,34 @@ public:
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
 
+    // Gives the draft what the old file carries, and tells whether it is then all that the old
+    // file is but for its content. A file with a second name or a link to it is not: a move
+    // would put the draft in the place of one name alone, or of the link. Nor is one that belongs
+    // to another user, since a new file belongs to whoever makes it.
+    bool BecomeLike(const Identity& old) const {
+        if (!handle) return false;
+        if (!old.found) return true;
+        if (old.names != 1 || old.path.empty() ||
+            FinalPathOf(handle.get()) != old.path + std::wstring(kDraftEnding) ||
+            !TakeOverAttributes(old.basic)) {
+            return false;
+        }
+        if (!old.security) return true;
+        const UniqueLocal fresh = SecurityOf(handle.get());
+        if (!fresh || !HaveOneOwner(old.security.get(), fresh.get())) return false;
+        if (MustTakeOverAccess(old.security.get(), fresh.get()) &&
+            !TakeOverAccess(old.security.get())) {
+            return false;
+        }
+        // What is set may come back as other access: Wine keeps only what its permission bits
+        // can hold, so that an owner's file of mode 600 would become one of 775.
+        const UniqueLocal given = SecurityOf(handle.get());
+        return given && ShowsTheSameAccess(old.security.get(), given.get());
+    }
+
     // Flushed, so that the move cannot come to the disk before the content.
-    bool Write(ByteView content, const Identity& identity) const {
-        DWORD written = 0;
-        const auto size = static_cast<DWORD>(content.size());
-        return handle && WriteFile(handle.get(), content.data(), size, &written, nullptr) &&
-               written == size && (!identity.found || TakeOver(identity)) &&
-               FlushFileBuffers(handle.get());
+    bool Write(ByteView content) const {
+        return handle && WriteAt(handle.get(), 0, content) && FlushFileBuffers(handle.get());
     }
 
     bool Replace(const std::wstring& file) {
@@ -157,26 +220,20 @@ public:
 
 private:
     // The attributes that one call can give, but read-only, which refuses the save before a draft
-    // is made. The draft was written, so it is marked for backup whatever the old file was marked.
-    bool TakeOver(const Identity& identity) const {
+    // is made. The draft is written, so it is marked for backup whatever the old file was marked.
+    bool TakeOverAttributes(const FILE_BASIC_INFO& old) const {
         constexpr DWORD kCarried = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                    FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
         FILE_BASIC_INFO basic = {
-            .CreationTime = identity.basic.CreationTime,
-            .FileAttributes = (identity.basic.FileAttributes & kCarried) | FILE_ATTRIBUTE_ARCHIVE};
-        return SetFileInformationByHandle(handle.get(), FileBasicInfo, &basic, sizeof basic) &&
-               (!identity.access || TakeOverAccess(identity.access.get()));
+            .CreationTime = old.CreationTime,
+            .FileAttributes = (old.FileAttributes & kCarried) | FILE_ATTRIBUTE_ARCHIVE};
+        return SetFileInformationByHandle(handle.get(), FileBasicInfo, &basic, sizeof basic);
     }
 
     // The right to change the access is asked for only where the draft lacks some of the old
     // file's, not where the folder hands both the same. Where the user may change files but not
-    // their access, as on a share that grants changing alone, the save then fails: the draft would
-    // lack what the old file's own entries allow or forbid.
+    // their access, as on a share that grants changing alone, the file is then written in place.
     bool TakeOverAccess(PSECURITY_DESCRIPTOR old) const {
-        const UniqueLocal fresh = AccessOf(handle.get());
-        if (!fresh) return false;
-        if (!MustTakeOverAccess(old, fresh.get())) return true;
-
         const std::optional<AccessList> access = AccessListOf(old);
         if (!access) return false;
         // What the folder hands down is handed down to the draft afresh; only the old file's own
@@ -196,6 +253,33 @@ private:
     UniqueHandle handle;
     bool placed = false;
 };
+
+// The draft has a name of its own, not a new one each time: one that a kill left behind is
+// taken again by the next save.
+bool ReplaceWhole(const std::wstring& file, ByteView content, const Identity& old) {
+    Draft draft(file);
+    return draft.BecomeLike(old) && draft.Write(content) && draft.Replace(file);
+}
+
+// As the system's writer does it, through a handle that shares the file with every program that
+// holds it open. The room that the new content needs is taken first, by writing its last bytes
+// past the old end: a full disk refuses them before a byte of the old content changes. (Windows
+// could reserve the room without writing, but Wine refuses that.) A kill after them leaves them
+// after the whole old content, and one between the write and the cut leaves the end of the old
+// content after the new.
+bool WriteInPlace(const std::wstring& file, ByteView content) {
+    const UniqueHandle handle =
+        OpenFile(file, GENERIC_WRITE | FILE_READ_ATTRIBUTES, kShareAll, OPEN_EXISTING);
+    LARGE_INTEGER size = {};
+    if (!handle || !GetFileSizeEx(handle.get(), &size)) return false;
+    const auto old = static_cast<std::uint64_t>(size.QuadPart);
+    if (content.size() > old && !WriteAt(handle.get(), old, content.subspan(old))) {
+        CutAt(handle.get(), old);
+        return false;
+    }
+    return WriteAt(handle.get(), 0, content) && CutAt(handle.get(), content.size()) &&
+           FlushFileBuffers(handle.get());
+}
 
 }  // namespace
 
@@ -226,21 +310,25 @@ std::optional<Bytes> LoadFileIfAny(const std::wstring& file) {
     return bytes;
 }
 
-// The draft has a name of its own, not a new one each time: one that a kill left behind is
-// taken again by the next save. A read-only file is not replaced, though the superuser's move
-// under Wine would replace it.
-bool ReplaceWholeFile(const std::wstring& file, ByteView content) {
+// A read-only file is not written, though the superuser's move under Wine would replace it.
+bool WriteWholeFile(const std::wstring& file, ByteView content) {
     if (content.size() > MAXDWORD) return false;
     const std::optional<Identity> identity = IdentityOf(file);
     if (!identity || identity->basic.FileAttributes & FILE_ATTRIBUTE_READONLY) return false;
-    Draft draft(file + L".new");
-    return draft.Write(content, *identity) && draft.Replace(file);
+    return ReplaceWhole(file, content, *identity) ||
+           (identity->found && WriteInPlace(file, content));
 }
 
+// Of a file without an access list, the draft keeps what its folder gives it rather than be opened
+// to everyone, and so it does not show the same access; of one whose access is all handed down, it
+// is given the same.
 bool MustTakeOverAccess(PSECURITY_DESCRIPTOR old, PSECURITY_DESCRIPTOR fresh) {
     const std::optional<OwnAccess> own = OwnAccessOf(old);
-    // Of a file without an access list, the draft keeps what its folder gives it rather than be
-    // opened to everyone; of one whose access is all handed down, it is given the same.
-    if (!own || (!own->shielded && own->entries.empty())) return false;
+    if (!own || !own->listed || (!own->shielded && own->entries.empty())) return false;
     return own != OwnAccessOf(fresh);
+}
+
+bool ShowsTheSameAccess(PSECURITY_DESCRIPTOR old, PSECURITY_DESCRIPTOR fresh) {
+    const std::optional<OwnAccess> own = OwnAccessOf(old);
+    return own && own == OwnAccessOf(fresh);
 }

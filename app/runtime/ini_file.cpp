@@ -265,7 +265,8 @@ std::string IniRead(const std::wstring& file, std::string_view section, std::str
 }
 
 // The profile functions would write the file in place, which for a moment leaves it empty, and on
-// a full disk cut short. So the file is read and changed here, and replaced whole.
+// a full disk cut short. So the file is read and changed here, and written whole, in one step
+// wherever a new file can take its place.
 bool IniWrite(const std::wstring& file, std::string_view section,
               std::optional<std::string_view> key, std::optional<std::string_view> value) {
     const std::wstring sectionName(Trimmed(Ex_AnsiToWide(section)));
@@ -284,5 +285,5 @@ bool IniWrite(const std::wstring& file, std::string_view section,
     }
 
     const Bytes changed = profile.File();
-    return changed == *old || ReplaceWholeFile(file, changed);
+    return changed == *old || WriteWholeFile(file, changed);
 }

@@ -13,7 +13,7 @@ std::string IniRead(const std::wstring& file, std::string_view section, std::str
 
 // Sets one key and keeps every other line of the file as it was. Without a value it deletes the
 // key, without a key the whole section. The file is written as Windows reads it, and every line
-// that the change does not touch keeps its bytes. The file is replaced whole, never left empty or
-// cut short; false, with the file as it was, when it cannot be written or is read-only.
+// that the change does not touch keeps its bytes. The file is never left empty, nor cut short by a
+// full disk; false, with the file as it was, when it cannot be written or is read-only.
 bool IniWrite(const std::wstring& file, std::string_view section,
               std::optional<std::string_view> key = {}, std::optional<std::string_view> value = {});

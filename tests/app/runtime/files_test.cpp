@@ -170,14 +170,6 @@ TEST_F(Files, SettingsThatCannotBeWrittenStayAsTheyWere) {
         EXPECT_FALSE(IniWrite(file, "mini", "mini", "2"));
     }
     {
-        // Held open by a program that lets others write it but not delete it: the draft is made,
-        // but cannot take the file's place.
-        const UniqueHandle held(CreateFileW(file.c_str(), GENERIC_READ,
-                                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                            OPEN_EXISTING, 0, nullptr));
-        EXPECT_FALSE(IniWrite(file, "mini", "mini", "2"));
-    }
-    {
         // Nor is a file that cannot be read written anew without what it holds.
         const UniqueHandle unreadable(
             CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -191,6 +183,40 @@ TEST_F(Files, SettingsThatCannotBeWrittenStayAsTheyWere) {
     EXPECT_EQ(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(Content(), "[mini]\r\nmini=1\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+// The system's writer saves where no new file can take the old one's place, and so must this one.
+TEST_F(Files, SettingsThatCannotBeReplacedAreWrittenInPlace) {
+    Fill("[mini]\r\nmini=1\r\n");
+    {
+        // Held open by a program that lets others write it but not delete it, which refuses the
+        // move. That program reads what was saved.
+        const UniqueHandle held(CreateFileW(file.c_str(), GENERIC_READ,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                            OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(IniWrite(file, "mini", "mini", "2"));
+        std::string seen(64, '\0');
+        DWORD read = 0;
+        ASSERT_TRUE(
+            ReadFile(held.get(), seen.data(), static_cast<DWORD>(seen.size()), &read, nullptr));
+        seen.resize(read);
+        EXPECT_EQ(seen, "[mini]\r\nmini=2\r\n");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+    // A second name, which a move would part from the file: both show every save, also one that
+    // makes the file shorter.
+    const std::filesystem::path second = folder / L"第二.ini";
+    ASSERT_TRUE(CreateHardLinkW(second.c_str(), file.c_str(), nullptr));
+    for (const std::string value : {"12607488", "1"}) {
+        EXPECT_TRUE(IniWrite(file, "color", "deploy", value));
+        const std::string expected = "[mini]\r\nmini=2\r\n[color]\r\ndeploy=" + value + "\r\n";
+        EXPECT_EQ(Content(), expected);
+        const Bytes bytes = LoadWholeFile(second);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
 }
 
 // Under Wine the access is what the owner, the group and others may do, which the draft is given.
@@ -216,39 +242,60 @@ TEST_F(Files, TheNewSettingsFileKeepsWhatTheOldOneCarried) {
 }
 
 // Wine lets the tests do everything, and keeps only what its permission bits can hold, so that
-// taking access over would turn a file of mode 644 into one of 775. Which access is taken over is
-// therefore tested on access lists as Windows keeps them: "ID" marks what the folder hands down,
-// "P" shields a file from it.
+// taking access over would turn a file of mode 644 into one of 775. Which access is taken over, and
+// whether the new file then shows the old one's, is therefore tested on access lists as Windows
+// keeps them: "ID" marks what the folder hands down, "P" shields a file from it. Null stands for a
+// file without an access list, which the conversion from text cannot make.
 TEST_F(Files, OnlyAccessSetOnTheOldFileItselfIsTakenOver) {
     const struct {
         const wchar_t* old;
         const wchar_t* fresh;
         bool takenOver;
+        bool same;
     } cases[] = {
         {L"D:AI(A;ID;FA;;;SY)(A;ID;0x1301bf;;;AU)", L"D:AI(A;ID;FA;;;SY)(A;ID;0x1301bf;;;AU)",
-         false},
+         false, true},
         // The folder hands down something else now, which the new file gets anyway.
-        {L"D:AI(A;ID;FA;;;SY)(A;ID;0x1301bf;;;AU)", L"D:AI(A;ID;FA;;;SY)", false},
-        {L"D:AI(D;;FW;;;BG)(A;ID;FA;;;SY)", L"D:AI(A;ID;FA;;;SY)", true},
-        {L"D:PAI(A;;FA;;;SY)", L"D:AI(A;ID;FA;;;SY)", true},
+        {L"D:AI(A;ID;FA;;;SY)(A;ID;0x1301bf;;;AU)", L"D:AI(A;ID;FA;;;SY)", false, true},
+        // Nothing of the old file's own to take over, but the new one has entries of its own, as
+        // a folder that hands nothing down gives them.
+        {L"D:AI(A;ID;FA;;;SY)", L"D:(A;;FA;;;SY)", false, false},
+        {L"D:AI(D;;FW;;;BG)(A;ID;FA;;;SY)", L"D:AI(A;ID;FA;;;SY)", true, false},
+        {L"D:PAI(A;;FA;;;SY)", L"D:AI(A;ID;FA;;;SY)", true, false},
+        // The same entries, but shielded from the folder.
+        {L"D:P(A;;FA;;;SY)", L"D:(A;;FA;;;SY)", true, false},
+        {L"D:P(A;;FA;;;SY)", L"D:P(A;;FA;;;SY)", false, true},
         // The same entries of its own, as every file that one user makes in a folder that hands
         // nothing down gets.
-        {L"D:(A;;FA;;;SY)(A;;FA;;;BA)", L"D:(A;;FA;;;SY)(A;;FA;;;BA)", false},
-        {L"D:(A;;FA;;;SY)(A;;FA;;;BA)", L"D:(A;;FA;;;SY)(A;;FA;;;BA)(A;;0x1200a9;;;WD)", true},
-        {L"D:(A;;FA;;;SY)", L"D:NO_ACCESS_CONTROL", true},
+        {L"D:(A;;FA;;;SY)(A;;FA;;;BA)", L"D:(A;;FA;;;SY)(A;;FA;;;BA)", false, true},
+        {L"D:(A;;FA;;;SY)(A;;FA;;;BA)", L"D:(A;;FA;;;SY)(A;;FA;;;BA)(A;;0x1200a9;;;WD)", true,
+         false},
+        {L"D:(A;;FA;;;SY)", nullptr, true, false},
         // Nobody is shut out of a file without an access list, and the new file is not opened to
         // everyone in its place.
-        {L"D:NO_ACCESS_CONTROL", L"D:AI(A;ID;FA;;;SY)", false},
+        {nullptr, L"D:AI(A;ID;FA;;;SY)", false, false},
+        {nullptr, nullptr, false, true},
     };
     const auto descriptor = [](const wchar_t* text) {
         PSECURITY_DESCRIPTOR made = nullptr;
-        EXPECT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1,
-                                                                         &made, nullptr));
+        if (!text) {
+            made = LocalAlloc(LPTR, SECURITY_DESCRIPTOR_MIN_LENGTH);
+            EXPECT_TRUE(InitializeSecurityDescriptor(made, SECURITY_DESCRIPTOR_REVISION));
+        } else {
+            EXPECT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1,
+                                                                             &made, nullptr));
+        }
         return UniqueLocal(made);
     };
-    for (const auto& [old, fresh, takenOver] : cases) {
-        EXPECT_EQ(MustTakeOverAccess(descriptor(old).get(), descriptor(fresh).get()), takenOver)
-            << testing::PrintToString(std::wstring(old)) << " over "
-            << testing::PrintToString(std::wstring(fresh));
+    const auto name = [](const wchar_t* text) {
+        return text ? testing::PrintToString(std::wstring(text)) : "no list";
+    };
+    for (const auto& [old, fresh, takenOver, same] : cases) {
+        const UniqueLocal oldAccess = descriptor(old);
+        const UniqueLocal freshAccess = descriptor(fresh);
+        EXPECT_EQ(MustTakeOverAccess(oldAccess.get(), freshAccess.get()), takenOver)
+            << name(old) << " over " << name(fresh);
+        EXPECT_EQ(ShowsTheSameAccess(oldAccess.get(), freshAccess.get()), same)
+            << name(old) << " against " << name(fresh);
     }
 }
