@@ -15,6 +15,7 @@ cp -r "$root/dist/Tarnwick" "$work/"
 # A scenario may change these before it launches the program.
 folder=$work/Tarnwick
 prefix_template=e2e
+prefix_owner=
 
 # ---- Waiting
 
@@ -124,6 +125,8 @@ set_clock() {
 start_session() {
     export WINEPREFIX=$work/prefix
     copy_prefix "$root/build/wine/$prefix_template" "$WINEPREFIX"
+    # The copies of the registry's files are new ones.
+    [[ ! $prefix_owner ]] || chown -R "$prefix_owner:$prefix_owner" "$WINEPREFIX"
     prefixes_in_use+=("$WINEPREFIX")
     start_display
     start_wine
@@ -172,6 +175,28 @@ free_disk() { rm "$work/disk/filler"; }
 mind_permissions() {
     # shellcheck disable=SC2317
     ((EUID != 0)) || wineserver() { setpriv --bounding-set -dac_override wineserver "$@"; }
+}
+
+# as_an_ordinary_user: from here on, Wine and the program run as a user whom nothing but the
+# permissions let in, in a prefix of the user's own. The package is the user's too. Wine's commands
+# are replaced on the path, since some are started with exec. The clock that libfaketime keeps for
+# the program's processes has to be the user's, so it is loaded only once the user runs them.
+as_an_ordinary_user() {
+    prefix_template=e2e-user
+    prefix_owner=$ordinary_user
+    mkdir -p "$work/home" "$work/bin"
+    chown -R "$ordinary_user:$ordinary_user" "$work/home" "$folder"
+    local command
+    for command in wine wineserver; do
+        cat >"$work/bin/$command" <<EOF
+#!/bin/sh
+exec env -u LD_PRELOAD -u FAKETIME_SHARED \\
+    setpriv --reuid=$ordinary_user --regid=$ordinary_user --clear-groups \\
+    env \${LD_PRELOAD:+LD_PRELOAD="\$LD_PRELOAD"} HOME='$work/home' '$(command -v $command)' "\$@"
+EOF
+        chmod +x "$work/bin/$command"
+    done
+    PATH=$work/bin:$PATH
 }
 
 # ---- A kill in the middle of a save, as by a power cut or the task manager

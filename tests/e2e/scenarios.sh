@@ -218,25 +218,32 @@ test_a_kill_in_the_middle_of_a_save_loses_no_setting() {
     expect nothing_beside_the_settings
 }
 
+# A file of a second name is written in place, which a full disk has to refuse before it changes
+# a byte of the file.
 test_a_full_disk_keeps_the_settings_as_they_were() {
     on_small_disk 2048
     # Nearly a page, which the save has to grow into a second one that the disk no longer has.
-    printf '[color]\r\ndeploy=47103\r\n[mini]\r\nmini=1\r\n; %4051s\r\n' '' >"$folder/config.ini"
-    cp "$folder/config.ini" "$work/before"
+    printf '[color]\r\ndeploy=47103\r\n[mini]\r\nmini=1\r\n; %4051s\r\n' '' >"$work/before"
     expect test "$(stat -c %s "$work/before")" == 4094
-    fill_disk
-    launch
-    choose_color 164,143 $navy
-    close_program
-    expect cmp "$work/before" "$folder/config.ini"
-    expect nothing_beside_the_settings
+    local second_name
+    for second_name in '' "$work/disk/second.ini"; do
+        cp "$work/before" "$folder/config.ini"
+        [[ ! $second_name ]] || ln "$folder/config.ini" "$second_name"
+        fill_disk
+        launch
+        choose_color 164,143 $navy
+        close_program
+        expect cmp "$work/before" "$folder/config.ini"
+        expect nothing_beside_the_settings
 
-    free_disk
-    launch
-    await has_color $main $background $orange
-    choose_color 164,143 $navy
-    close_program
-    expect grep -q deploy=12607488 "$folder/config.ini"
+        free_disk
+        launch
+        await has_color $main $background $orange
+        choose_color 164,143 $navy
+        close_program
+        expect grep -q deploy=12607488 "$folder/config.ini"
+    done
+    expect test "$folder/config.ini" -ef "$second_name"
 }
 
 # The system's writer changes the settings in place, so their permissions stay as they were, and a
@@ -258,6 +265,105 @@ test_a_save_keeps_what_the_settings_allow() {
     expect cmp "$work/before" "$folder/config.ini"
     expect test "$(stat -c %a "$folder/config.ini")" == 464
     expect nothing_beside_the_settings
+}
+
+# given_settings OWNER MODE [FILE]: settings that any colour changes, as the user set them up.
+given_settings() {
+    local file=${3:-$folder/config.ini}
+    printf '[color]\r\ndeploy=1\r\n' >"$file"
+    chown "$1:$1" "$file"
+    chmod "$2" "$file"
+    inode=$(stat -c %i "$file")
+}
+
+# save_a_color: chooses a colour other than the main window's, which the program saves.
+save_a_color() {
+    if has_color $main $background $navy; then
+        choose_color 77,97 $orange
+        saved=deploy=47103
+    else
+        choose_color 164,143 $navy
+        saved=deploy=12607488
+    fi
+}
+
+# saved_as OWNER MODE [FILE]: whether the file holds the colour last saved, with that owner and
+# mode.
+saved_as() {
+    local file=${3:-$folder/config.ini}
+    grep -q "$saved" "$file" && [[ $(stat -c '%u %a' "$file") == "$1 $2" ]]
+}
+
+# still_the_file [FILE]: whether the settings are the file that given_settings made, not a new one.
+still_the_file() { [[ $(stat -c %i "${1:-$folder/config.ini}") == "$inode" ]]; }
+
+# The system's writer saves in place, and keeps what the user set up around the file. Only where a
+# new file can be all that the old one was does the program replace the file, in one step.
+test_a_save_keeps_what_the_user_set_up_around_the_settings() {
+    as_an_ordinary_user
+    local user=$ordinary_user elsewhere=$work/elsewhere mode
+    mkdir "$elsewhere"
+    chown "$user:$user" "$elsewhere"
+    launch
+
+    # The user's own file of one name, in the user's own folder.
+    given_settings "$user" 644
+    save_a_color
+    expect saved_as "$user" 644
+    expect not still_the_file
+    expect nothing_beside_the_settings
+
+    # Access that a new file would not get from its folder.
+    for mode in 600 640; do
+        given_settings "$user" $mode
+        save_a_color
+        expect saved_as "$user" $mode
+        expect still_the_file
+        expect nothing_beside_the_settings
+    done
+
+    # Another user's file, in the user's folder.
+    given_settings 0 666
+    save_a_color
+    expect saved_as 0 666
+    expect nothing_beside_the_settings
+
+    # A link to a file in another folder.
+    rm "$folder/config.ini"
+    given_settings "$user" 644 "$elsewhere/config.ini"
+    ln -s "$elsewhere/config.ini" "$folder/config.ini"
+    save_a_color
+    expect test -L "$folder/config.ini"
+    expect saved_as "$user" 644 "$elsewhere/config.ini"
+    expect nothing_beside_the_settings
+    rm "$folder/config.ini" "$elsewhere/config.ini"
+
+    # A second name.
+    given_settings "$user" 644
+    ln "$folder/config.ini" "$elsewhere/second.ini"
+    save_a_color
+    expect saved_as "$user" 644
+    expect test "$folder/config.ini" -ef "$elsewhere/second.ini"
+    expect nothing_beside_the_settings
+    rm "$elsewhere/second.ini"
+
+    # Another user's folder, which takes no new file.
+    chown 0:0 "$folder"
+    chmod 755 "$folder"
+    given_settings "$user" 644
+    save_a_color
+    expect saved_as "$user" 644
+    expect still_the_file
+
+    # A folder that lets everyone add files, but move over only their own: another user's file
+    # there.
+    chmod 1777 "$folder"
+    given_settings $((user - 1)) 666
+    save_a_color
+    expect saved_as $((user - 1)) 666
+    expect still_the_file
+    expect nothing_beside_the_settings
+    close_program
 }
 
 # ---- Keys for a popup. Under a window manager, as on a user's desktop, the popup that is activated
