@@ -26,6 +26,12 @@ give_up() {
 
 not() { ! "$@"; }
 
+# skip REASON: ends a scenario that cannot be played here, without a verdict.
+skip() {
+    say "skipped: $*"
+    exit 77
+}
+
 expect() { "$@" || give_up "expected: $*"; }
 
 # holds_within SECONDS CONDITION...
@@ -182,6 +188,10 @@ mind_permissions() {
 # are replaced on the path, since some are started with exec. The clock that libfaketime keeps for
 # the program's processes has to be the user's, so it is loaded only once the user runs them.
 as_an_ordinary_user() {
+    ((EUID == 0)) || give_up "could not run the program as another user, which takes root"
+    # Where the checkout lies in a folder that only its owner may enter, the user cannot reach it.
+    setpriv --reuid="$ordinary_user" --regid="$ordinary_user" --clear-groups test -x "$work" ||
+        skip "the user $ordinary_user may not go into $work"
     prefix_template=e2e-user
     prefix_owner=$ordinary_user
     mkdir -p "$work/home" "$work/bin"
