@@ -195,15 +195,14 @@ public:
             return false;
         }
         if (!old.security) return true;
-        const UniqueLocal fresh = SecurityOf(handle.get());
-        if (!fresh || !HaveOneOwner(old.security.get(), fresh.get())) return false;
-        if (MustTakeOverAccess(old.security.get(), fresh.get()) &&
-            !TakeOverAccess(old.security.get())) {
-            return false;
+        UniqueLocal given = SecurityOf(handle.get());
+        if (!given || !HaveOneOwner(old.security.get(), given.get())) return false;
+        if (MustTakeOverAccess(old.security.get(), given.get())) {
+            if (!TakeOverAccess(old.security.get())) return false;
+            // What is set may come back as other access: Wine keeps only what its permission
+            // bits can hold, so that an owner's file of mode 600 would become one of 775.
+            given = SecurityOf(handle.get());
         }
-        // What is set may come back as other access: Wine keeps only what its permission bits
-        // can hold, so that an owner's file of mode 600 would become one of 775.
-        const UniqueLocal given = SecurityOf(handle.get());
         return given && ShowsTheSameAccess(old.security.get(), given.get());
     }
 
