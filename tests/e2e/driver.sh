@@ -176,37 +176,42 @@ fill_disk() { cat /dev/zero >"$work/disk/filler" 2>/dev/null || true; }
 
 free_disk() { rm "$work/disk/filler"; }
 
-# mind_permissions: from here on, files are opened as their permissions say. It is Wine's server
-# that opens them, and as root it would not mind the permissions.
-mind_permissions() {
-    # shellcheck disable=SC2317
-    ((EUID != 0)) || wineserver() { setpriv --bounding-set -dac_override wineserver "$@"; }
-}
-
-# as_an_ordinary_user: from here on, Wine and the program run as a user whom nothing but the
-# permissions let in, in a prefix of the user's own. The package is the user's too. Wine's commands
-# are replaced on the path, since some are started with exec. The clock that libfaketime keeps for
-# the program's processes has to be the user's, so it is loaded only once the user runs them.
-as_an_ordinary_user() {
-    ((EUID == 0)) || give_up "could not run the program as another user, which takes root"
-    # Where the checkout lies in a folder that only its owner may enter, the user cannot reach it.
-    setpriv --reuid="$ordinary_user" --regid="$ordinary_user" --clear-groups test -x "$work" ||
-        skip "the user $ordinary_user may not go into $work"
-    prefix_template=e2e-user
-    prefix_owner=$ordinary_user
-    mkdir -p "$work/home" "$work/bin"
-    chown -R "$ordinary_user:$ordinary_user" "$work/home" "$folder"
+# run_wine_through COMMAND...: from here on, Wine's programs and its server run through this
+# command, such as setpriv with its options. Both are replaced on the path, since some are started
+# with exec. The clock that libfaketime keeps for a program's processes belongs to whoever runs
+# them, so it is loaded only once the command has done its work.
+run_wine_through() {
+    mkdir -p "$work/bin"
     local command
     for command in wine wineserver; do
         cat >"$work/bin/$command" <<EOF
-#!/bin/sh
-exec env -u LD_PRELOAD -u FAKETIME_SHARED \\
-    setpriv --reuid=$ordinary_user --regid=$ordinary_user --clear-groups \\
-    env \${LD_PRELOAD:+LD_PRELOAD="\$LD_PRELOAD"} HOME='$work/home' '$(command -v $command)' "\$@"
+#!/usr/bin/env bash
+exec env -u LD_PRELOAD -u FAKETIME_SHARED $(printf '%q ' "$@")\\
+    env \${LD_PRELOAD:+LD_PRELOAD="\$LD_PRELOAD"} $(printf %q "$(command -v $command)") "\$@"
 EOF
         chmod +x "$work/bin/$command"
     done
     PATH=$work/bin:$PATH
+}
+
+# mind_permissions: from here on, files are opened as their permissions say. It is Wine's server
+# that opens them, and as root it would not mind the permissions.
+mind_permissions() {
+    ((EUID != 0)) || run_wine_through setpriv --bounding-set -dac_override
+}
+
+# as_an_ordinary_user: from here on, Wine and the program run as a user whom nothing but the
+# permissions let in, in a prefix of the user's own. The package is the user's too.
+as_an_ordinary_user() {
+    ((EUID == 0)) || give_up "could not run the program as another user, which takes root"
+    local user=(setpriv --reuid="$ordinary_user" --regid="$ordinary_user" --clear-groups)
+    # Where the checkout lies in a folder that only its owner may enter, the user cannot reach it.
+    "${user[@]}" test -x "$work" || skip "the user $ordinary_user may not go into $work"
+    prefix_template=e2e-user
+    prefix_owner=$ordinary_user
+    mkdir -p "$work/home"
+    chown -R "$ordinary_user:$ordinary_user" "$work/home" "$folder"
+    run_wine_through "${user[@]}" env HOME="$work/home"
 }
 
 # ---- A kill in the middle of a save, as by a power cut or the task manager
