@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/runtime/in_place.h"
 #include "base/handles.h"
 #include "base/win32.h"
 
@@ -154,11 +155,6 @@ bool WriteAt(HANDLE file, std::uint64_t offset, ByteView bytes) {
     return WriteFile(file, bytes.data(), size, &written, &at) && written == size;
 }
 
-bool CutAt(HANDLE file, std::uint64_t length) {
-    FILE_END_OF_FILE_INFO end = {.EndOfFile = {.QuadPart = static_cast<LONGLONG>(length)}};
-    return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end);
-}
-
 constexpr std::wstring_view kDraftEnding = L".new";
 
 // The new content beside the file until it takes the file's place. It is made with the right to
@@ -260,25 +256,46 @@ bool ReplaceWhole(const std::wstring& file, ByteView content, const Identity& ol
     return draft.BecomeLike(old) && draft.Write(content) && draft.Replace(file);
 }
 
-// As the system's writer does it, through a handle that shares the file with every program that
-// holds it open. The room that the new content needs is taken first, by writing its last bytes
-// past the old end: a full disk refuses them before a byte of the old content changes. (Windows
-// could reserve the room without writing, but Wine refuses that.) A kill after them leaves them
-// after the whole old content, and one between the write and the cut leaves the end of the old
-// content after the new.
-bool WriteInPlace(const std::wstring& file, ByteView content) {
-    const UniqueHandle handle =
-        OpenFile(file, GENERIC_WRITE | FILE_READ_ATTRIBUTES, kShareAll, OPEN_EXISTING);
-    LARGE_INTEGER size = {};
-    if (!handle || !GetFileSizeEx(handle.get(), &size)) return false;
-    const auto old = static_cast<std::uint64_t>(size.QuadPart);
-    if (content.size() > old && !WriteAt(handle.get(), old, content.subspan(old))) {
-        CutAt(handle.get(), old);
-        return false;
+// The file as the system's writer opens it, through a handle that shares it with every program
+// that holds it open.
+class OpenFileInPlace final : public FileInPlace {
+public:
+    explicit OpenFileInPlace(const std::wstring& file)
+        : handle(OpenFile(file, GENERIC_READ | GENERIC_WRITE, kShareAll, OPEN_EXISTING)) {}
+
+    explicit operator bool() const { return bool(handle); }
+
+    std::optional<std::uint64_t> Size() override {
+        LARGE_INTEGER size = {};
+        if (!GetFileSizeEx(handle.get(), &size)) return {};
+        return static_cast<std::uint64_t>(size.QuadPart);
     }
-    return WriteAt(handle.get(), 0, content) && CutAt(handle.get(), content.size()) &&
-           FlushFileBuffers(handle.get());
-}
+
+    std::optional<Bytes> Read() override {
+        const std::optional<std::uint64_t> size = Size();
+        if (!size || *size > MAXDWORD) return {};
+        Bytes bytes(*size);
+        OVERLAPPED at = {};
+        DWORD read = 0;
+        const auto wanted = static_cast<DWORD>(bytes.size());
+        if (!ReadFile(handle.get(), bytes.data(), wanted, &read, &at) || read != wanted) return {};
+        return bytes;
+    }
+
+    bool Write(std::uint64_t offset, ByteView bytes) override {
+        return WriteAt(handle.get(), offset, bytes);
+    }
+
+    bool Cut(std::uint64_t length) override {
+        FILE_END_OF_FILE_INFO end = {.EndOfFile = {.QuadPart = static_cast<LONGLONG>(length)}};
+        return SetFileInformationByHandle(handle.get(), FileEndOfFileInfo, &end, sizeof end);
+    }
+
+    bool Flush() override { return FlushFileBuffers(handle.get()); }
+
+private:
+    UniqueHandle handle;
+};
 
 }  // namespace
 
@@ -310,12 +327,14 @@ std::optional<Bytes> LoadFileIfAny(const std::wstring& file) {
 }
 
 // A read-only file is not written, though the superuser's move under Wine would replace it.
-bool WriteWholeFile(const std::wstring& file, ByteView content) {
+bool WriteWholeFile(const std::wstring& file, ByteView content, const Padding& padding) {
     if (content.size() > MAXDWORD) return false;
     const std::optional<Identity> identity = IdentityOf(file);
     if (!identity || identity->basic.FileAttributes & FILE_ATTRIBUTE_READONLY) return false;
-    return ReplaceWhole(file, content, *identity) ||
-           (identity->found && WriteInPlace(file, content));
+    if (ReplaceWhole(file, content, *identity)) return true;
+    if (!identity->found) return false;
+    OpenFileInPlace inPlace(file);
+    return inPlace && WriteInPlace(inPlace, content, padding);
 }
 
 // Of a file without an access list, the draft keeps what its folder gives it rather than be opened

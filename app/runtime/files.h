@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/runtime/in_place.h"
 #include "base/bytes.h"
 #include "base/win32.h"
 
@@ -25,12 +26,13 @@ std::optional<Bytes> LoadFileIfAny(const std::wstring& file);
 // meanwhile, the file is the whole old one or the whole new one. Everywhere else the file is
 // written in place, as the system's own writer does: it keeps a second name, a link, another
 // user's ownership or an access list that cannot be carried over, and it is saved where the
-// folder takes no new file or a program holds it open. A full disk leaves the whole old file
-// there too, but a kill in the middle may leave it part old and part new.
+// folder takes no new file or a program holds it open. There a kill leaves the whole old content
+// or the whole new one too, but with padding after it (WriteInPlace),
+// and a full disk leaves the whole old file.
 //
 // False when it cannot be written, or is read-only: the file is then as it was, and nothing is
 // left beside it.
-bool WriteWholeFile(const std::wstring& file, ByteView content);
+bool WriteWholeFile(const std::wstring& file, ByteView content, const Padding& padding);
 
 // Whether a file that takes the place of one with the old access has to be given it, when it got
 // the fresh access from being made in the same folder. Only what was set on the old file itself,

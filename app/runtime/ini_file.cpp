@@ -144,6 +144,11 @@ public:
 
     void Delete(std::wstring_view section) { Erase(FindSection(section)); }
 
+    // Line feeds, which both this writer and the profile functions take for the end of a line,
+    // also without a carriage return. They come before the odd byte of a cut UTF-16 file, which
+    // would join the first of them into a character.
+    Padding BlankLines() const { return {.blank = Encode(L"\n", encoding), .kept = tail.size()}; }
+
 private:
     struct Line {
         std::wstring text;  // what the profile functions read in the content
@@ -250,6 +255,10 @@ std::wstring WithoutLeadingBlanks(std::wstring_view name) {
 
 }  // namespace
 
+Padding BlankLinesOf(ByteView settings) {
+    return Profile(settings).BlankLines();
+}
+
 std::string IniRead(const std::wstring& file, std::string_view section, std::string_view key,
                     std::string_view defaultValue) {
     const std::wstring fileName = WithoutLeadingBlanks(file);
@@ -285,5 +294,5 @@ bool IniWrite(const std::wstring& file, std::string_view section,
     }
 
     const Bytes changed = profile.File();
-    return changed == *old || WriteWholeFile(file, changed);
+    return changed == *old || WriteWholeFile(file, changed, profile.BlankLines());
 }

@@ -262,6 +262,8 @@ TEST_F(Files, OnlyAccessSetOnTheOldFileItselfIsTakenOver) {
         {L"D:AI(A;ID;FA;;;SY)", L"D:(A;;FA;;;SY)", false, false},
         {L"D:AI(D;;FW;;;BG)(A;ID;FA;;;SY)", L"D:AI(A;ID;FA;;;SY)", true, false},
         {L"D:PAI(A;;FA;;;SY)", L"D:AI(A;ID;FA;;;SY)", true, false},
+        // Shielded, with no entries of its own: nobody may use it.
+        {L"D:P", L"D:AI(A;ID;FA;;;SY)", true, false},
         // The same entries, but shielded from the folder.
         {L"D:P(A;;FA;;;SY)", L"D:(A;;FA;;;SY)", true, false},
         {L"D:P(A;;FA;;;SY)", L"D:P(A;;FA;;;SY)", false, true},
