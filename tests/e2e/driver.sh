@@ -214,19 +214,20 @@ as_an_ordinary_user() {
     run_wine_through "${user[@]}" env HOME="$work/home"
 }
 
-# ---- A kill in the middle of a save, as by a power cut or the task manager
+# ---- A kill in the middle of a save, as by a power cut or the task manager, or a call that fails
 
 # A save writes a draft beside the settings file, flushes it to the disk and moves it into place.
-# The program writes and flushes in its own process. The move is a rename that Wine's server makes
-# on the program's behalf while the program waits for its answer.
+# Where that cannot be, it writes the file itself, in place, cuts it to its length and flushes it.
+# The program writes and flushes in its own process. The move and the cut are calls that Wine's
+# server makes on the program's behalf while the program waits for its answer.
 readonly draft_name=config.ini.new
+injections=0
 
-# What strace shows of each step when the program came to it: a call on the draft that never
-# returned, or, for the move, the server's rename that never happened.
-declare -rA kill_sign=(
-    [write]='^[0-9]+ +(write|pwrite64|writev|pwritev2?)\(.*\) += \?$'
-    [flush]='^[0-9]+ +(fsync|fdatasync|sync_file_range)\(.*\) += \?$'
-    [move]='^[0-9]+ +rename(at2?)?\(.*\) = -1 EIO .*\(INJECTED\)$'
+declare -rA step_calls=(
+    [write]='write,pwrite64,writev,pwritev,pwritev2'
+    [flush]='fsync,fdatasync,sync_file_range'
+    [move]='rename,renameat,renameat2'
+    [cut]='ftruncate,truncate'
 )
 
 # The Wine server of the current prefix: it works in a folder named for the prefix's device and
@@ -244,43 +245,51 @@ wine_server() {
     return 1
 }
 
-# trace_the_draft PROCESS CALLS INJECTION: lets strace do the injection at the first of these
-# calls that the process makes on the draft.
-trace_the_draft() {
-    strace -f -q -o "$kill_log" -P "$folder/$draft_name" -e trace="$2" \
-        -e inject="$2:$3:when=1" -p "$1" &
+by_the_server() { [[ $1 == move || $1 == cut ]]; }
+
+# inject_at STEP FILE NTH INJECTION: lets strace do the injection at the NTH call of the step that
+# is made on the file, in the process that makes it.
+inject_at() {
+    [[ ${step_calls[$1]-} ]] || give_up "no such step of a save: $1"
+    injected_step=$1
+    injection_log=$work/injection-$((++injections))-at-$1-$3
+    local process=$program calls=${step_calls[$1]}
+    if by_the_server "$1"; then
+        server=$(wine_server) || give_up "found no Wine server for $WINEPREFIX"
+        process=$server
+    fi
+    strace -f -q -o "$injection_log" -P "$2" -e trace="$calls" -e inject="$calls:$4:when=$3" \
+        -p "$process" &
     tracer=$!
-    await grep -q "^TracerPid:[[:space:]]*$tracer\$" "/proc/$1/status"
+    await grep -q "^TracerPid:[[:space:]]*$tracer\$" "/proc/$process/status"
 }
 
-# kill_at STEP: the program is killed at that step of its next save: write, flush or move. It dies
-# as it makes the first two calls itself. Wine's server skips its rename instead and stops there,
-# so that the program can be killed while it waits for the answer, and no move comes after it.
+# injected CALL_RESULT: whether the log shows a call of the step that ended so.
+injected() { grep -qsE "^[0-9]+ +(${step_calls[$injected_step]//,/|})\(.*\) += $1\$" "$injection_log"; }
+
+# kill_at STEP [FILE NTH]: the program is killed at the NTH call of that step of its next save,
+# made on the file: by default the first one on the draft. It dies as it makes a write or a flush
+# itself. Wine's server skips a move or a cut instead and stops there, so that the program can be
+# killed while it waits for the answer, and nothing of the save comes after it.
 kill_at() {
-    kill_step=$1
-    kill_log=$work/kill-at-$1
-    case $1 in
-        write) trace_the_draft "$program" write,pwrite64,writev,pwritev,pwritev2 signal=KILL ;;
-        flush) trace_the_draft "$program" fsync,fdatasync,sync_file_range signal=KILL ;;
-        move)
-            server=$(wine_server) || give_up "found no Wine server for $WINEPREFIX"
-            trace_the_draft "$server" rename,renameat,renameat2 error=EIO:signal=STOP
-            ;;
-        *) give_up "no such step of a save: $1" ;;
-    esac
+    if by_the_server "$1"; then
+        inject_at "$1" "${2:-$folder/$draft_name}" "${3:-1}" error=EIO:signal=STOP
+    else
+        inject_at "$1" "${2:-$folder/$draft_name}" "${3:-1}" signal=KILL
+    fi
 }
 
 # save_reached STEP: whether the save has come to the step, where kill_at kills it.
 save_reached() {
-    [[ $1 == "$kill_step" ]] &&
-        grep -qsE '^[0-9]+ +(\+\+\+ killed by SIGKILL|--- stopped by SIGSTOP) ' "$kill_log"
+    [[ $1 == "$injected_step" ]] &&
+        grep -qsE '^[0-9]+ +(\+\+\+ killed by SIGKILL|--- stopped by SIGSTOP) ' "$injection_log"
 }
 
 # finish_the_kill: ends the program at the step of kill_at, if the server holds it there, and
 # fails unless the program died there and by the kill.
 finish_the_kill() {
-    await save_reached "$kill_step"
-    if [[ $kill_step == move ]]; then
+    await save_reached "$injected_step"
+    if by_the_server "$injected_step"; then
         kill -KILL "$program"
         # The server goes on before anything can fail, or the scenario could not end Wine.
         local died=true
@@ -294,5 +303,23 @@ finish_the_kill() {
     wait "$program" || status=$?
     ((status == 128 + 9)) || give_up "the program ended with $status, not by the kill"
     wait "$tracer" || true
-    expect grep -qE "${kill_sign[$kill_step]}" "$kill_log"
+    if by_the_server "$injected_step"; then
+        expect injected '-1 EIO .*\(INJECTED\)'
+    else
+        expect injected '\?'
+    fi
+}
+
+# fail_at STEP FILE NTH: the NTH call of that step of the next save, made on the file, fails as on
+# a disk that fails, and the save goes on.
+fail_at() { inject_at "$1" "$2" "$3" error=EIO; }
+
+# save_failed: whether the call of fail_at has failed.
+save_failed() { injected '-1 EIO .*\(INJECTED\)'; }
+
+# finish_the_failure: ends the tracing once the call has failed.
+finish_the_failure() {
+    await save_failed
+    kill "$tracer"
+    wait "$tracer" || true
 }

@@ -195,6 +195,13 @@ draft_is() {
     [[ -f $draft && $(cat "$draft"; echo .) == "$1." ]]
 }
 
+# reads_as TEXT: whether the settings hold the lines of the text and no others but blank lines, as a
+# kill in the middle of a save written in place may leave.
+reads_as() {
+    local blank=$'^\r?$'
+    cmp -s <(grep -avE "$blank" "$folder/config.ini") <(printf %s "$1" | grep -avE "$blank")
+}
+
 test_a_kill_in_the_middle_of_a_save_loses_no_setting() {
     local before=$'[color]\r\ndeploy=47103\r\n[mini]\r\nmini=1\r\n' step
     local after=${before/47103/12607488}
@@ -215,6 +222,75 @@ test_a_kill_in_the_middle_of_a_save_loses_no_setting() {
     choose_color 164,143 $navy
     close_program
     expect settings_are "$after"
+    expect nothing_beside_the_settings
+
+    # A file of a second name is written in place. The colour is on its last line, which has no
+    # end, so that what a save left after it would join the value.
+    ln "$folder/config.ini" "$work/second.ini"
+    local orange_last=$'[mini]\r\nmini=1\r\n[color]\r\ndeploy=47103'
+    local navy_last=${orange_last/47103/12607488}
+    kill_in_place "$navy_last" 77,97 cut 1 "$orange_last"
+    kill_in_place "$navy_last" 77,97 flush 1 "$orange_last"
+    kill_in_place "$orange_last" 164,143 flush 1 "$navy_last"
+    # The room that the longer value takes is there, and the second write, from the start, is not.
+    kill_in_place "$orange_last" 164,143 write 2 "$orange_last"
+    launch
+    choose_color 164,143 $navy
+    close_program
+    expect reads_as "$navy_last"
+    expect test "$folder/config.ini" -ef "$work/second.ini"
+    expect nothing_beside_the_settings
+}
+
+# kill_in_place BEFORE X,Y STEP NTH LEFT: from the settings BEFORE, a save of the colour at that
+# point of the skin window, killed at the NTH call of the step, leaves them reading as LEFT.
+kill_in_place() {
+    printf %s "$1" >"$folder/config.ini"
+    launch
+    kill_at "$3" "$folder/config.ini" "$4"
+    insist click $main $skin_button until shown $skin
+    insist click $skin "$2" until save_reached "$3"
+    finish_the_kill
+    expect reads_as "$5"
+    expect nothing_beside_the_settings
+}
+
+# A file of a second name is written in place. Whichever call of that fails, as on a disk that
+# fails, the file is then byte for byte as it was, and the next save is whole.
+test_a_failed_call_of_a_save_in_place_leaves_the_settings_as_they_were() {
+    : >"$folder/config.ini"
+    ln "$folder/config.ini" "$work/second.ini"
+    local orange_last=$'[mini]\r\nmini=1\r\n[color]\r\ndeploy=47103'
+    local navy_last=${orange_last/47103/12607488} failure step nth
+    # A longer value takes room after the old end before its write from the start; a shorter one
+    # is written first and cut to its length after.
+    for failure in 'write 1' 'write 2' 'flush 1'; do
+        read -r step nth <<<"$failure"
+        fail_in_place "$orange_last" 164,143 "$step" "$nth"
+    done
+    for failure in 'write 1' 'cut 1' 'flush 1'; do
+        read -r step nth <<<"$failure"
+        fail_in_place "$navy_last" 77,97 "$step" "$nth"
+    done
+    launch
+    choose_color 164,143 $navy
+    close_program
+    expect settings_are "$navy_last"
+    expect test "$folder/config.ini" -ef "$work/second.ini"
+}
+
+# fail_in_place BEFORE X,Y STEP NTH: from the settings BEFORE, a save of the colour at that point
+# of the skin window, whose NTH call of the step fails, leaves them byte for byte as they were.
+fail_in_place() {
+    printf %s "$1" >"$folder/config.ini"
+    launch
+    fail_at "$3" "$folder/config.ini" "$4"
+    insist click $main $skin_button until shown $skin
+    insist click $skin "$2" until save_failed
+    finish_the_failure
+    insist click $skin $skin_close_button until not shown $skin
+    close_program
+    expect settings_are "$1"
     expect nothing_beside_the_settings
 }
 
@@ -287,11 +363,12 @@ save_a_color() {
     fi
 }
 
-# saved_as OWNER MODE [FILE]: whether the file holds the colour last saved, with that owner and
-# mode.
+# saved_as OWNER MODE [FILE]: whether the file holds the settings of given_settings with the colour
+# last saved, and nothing else, with that owner and mode.
 saved_as() {
     local file=${3:-$folder/config.ini}
-    grep -q "$saved" "$file" && [[ $(stat -c '%u %a' "$file") == "$1 $2" ]]
+    [[ $(cat "$file"; echo .) == $'[color]\r\n'"$saved"$'\r\n.' ]] &&
+        [[ $(stat -c '%u %a' "$file") == "$1 $2" ]]
 }
 
 # still_the_file [FILE]: whether the settings are the file that given_settings made, not a new one.
