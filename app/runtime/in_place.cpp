@@ -19,10 +19,10 @@ Bytes Joined(ByteView first, ByteView second, ByteView third = {}) {
     return bytes;
 }
 
-// Takes a file of this size to the content. The file holds one whole content, with padding where
-// the other one does not reach, and every call leaves it so again. It may instead hold what a write
-// that failed in the middle left, which is never shorter than the content that was there: the first
-// write then covers the whole file.
+// Takes a file of this size to the content. Either the file holds one whole content, old or new,
+// with padding after it, and every call leaves it so again; or it holds what a write that failed
+// in the middle left, which is no shorter than the content that it is taken back to, so that the
+// first write covers all of it.
 bool Overwrite(FileInPlace& file, std::uint64_t size, ByteView content, const Padding& padding) {
     const auto kept = std::min<std::uint64_t>({padding.kept, content.size(), size});
     const ByteView body = content.first(content.size() - kept);
