@@ -27,11 +27,11 @@ std::optional<Bytes> LoadFileIfAny(const std::wstring& file);
 // written in place, as the system's own writer does: it keeps a second name, a link, another
 // user's ownership or an access list that cannot be carried over, and it is saved where the
 // folder takes no new file or a program holds it open. There a kill leaves the whole old content
-// or the whole new one too, but with padding after it (WriteInPlace),
-// and a full disk leaves the whole old file.
+// or the whole new one too, but may leave the padding after it (WriteInPlace), and a full disk
+// leaves the whole old file.
 //
-// False when it cannot be written, or is read-only: the file is then as it was, and nothing is
-// left beside it.
+// False when it cannot be written, is read-only, or a call of the writing fails: the file is then
+// as it was, and nothing is left beside it.
 bool WriteWholeFile(const std::wstring& file, ByteView content, const Padding& padding);
 
 // Whether a file that takes the place of one with the old access has to be given it, when it got
