@@ -265,7 +265,10 @@ inject_at() {
 }
 
 # injected CALL_RESULT: whether the log shows a call of the step that ended so.
-injected() { grep -qsE "^[0-9]+ +(${step_calls[$injected_step]//,/|})\(.*\) += $1\$" "$injection_log"; }
+injected() {
+    local calls=${step_calls[$injected_step]//,/|}
+    grep -qsE "^[0-9]+ +($calls)\(.*\) += $1\$" "$injection_log"
+}
 
 # kill_at STEP [FILE NTH]: the program is killed at the NTH call of that step of its next save,
 # made on the file: by default the first one on the draft. It dies as it makes a write or a flush
