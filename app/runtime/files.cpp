@@ -146,6 +146,17 @@ std::optional<OwnAccess> OwnAccessOf(PSECURITY_DESCRIPTOR descriptor) {
     return own;
 }
 
+// From the start, wherever the handle stands; absent when it cannot be read whole.
+std::optional<Bytes> ReadWhole(HANDLE file) {
+    LARGE_INTEGER size = {};
+    if (!GetFileSizeEx(file, &size) || size.HighPart != 0) return {};
+    Bytes bytes(size.LowPart);
+    OVERLAPPED at = {};
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data(), size.LowPart, &read, &at) || read != size.LowPart) return {};
+    return bytes;
+}
+
 bool WriteAt(HANDLE file, std::uint64_t offset, ByteView bytes) {
     OVERLAPPED at = {};
     at.Offset = static_cast<DWORD>(offset);
@@ -271,16 +282,7 @@ public:
         return static_cast<std::uint64_t>(size.QuadPart);
     }
 
-    std::optional<Bytes> Read() override {
-        const std::optional<std::uint64_t> size = Size();
-        if (!size || *size > MAXDWORD) return {};
-        Bytes bytes(*size);
-        OVERLAPPED at = {};
-        DWORD read = 0;
-        const auto wanted = static_cast<DWORD>(bytes.size());
-        if (!ReadFile(handle.get(), bytes.data(), wanted, &read, &at) || read != wanted) return {};
-        return bytes;
-    }
+    std::optional<Bytes> Read() override { return ReadWhole(handle.get()); }
 
     bool Write(std::uint64_t offset, ByteView bytes) override {
         return WriteAt(handle.get(), offset, bytes);
@@ -316,14 +318,7 @@ std::optional<Bytes> LoadFileIfAny(const std::wstring& file) {
         if (IsMissing(GetLastError())) return Bytes{};
         return {};
     }
-    LARGE_INTEGER size = {};
-    if (!GetFileSizeEx(handle.get(), &size) || size.HighPart != 0) return {};
-
-    Bytes bytes(size.LowPart);
-    DWORD read = 0;
-    const bool succeeded = ReadFile(handle.get(), bytes.data(), size.LowPart, &read, nullptr);
-    if (!succeeded || read != size.LowPart) return {};
-    return bytes;
+    return ReadWhole(handle.get());
 }
 
 // A read-only file is not written, though the superuser's move under Wine would replace it.
