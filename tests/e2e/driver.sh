@@ -275,11 +275,9 @@ injected() {
 # itself. Wine's server skips a move or a cut instead and stops there, so that the program can be
 # killed while it waits for the answer, and nothing of the save comes after it.
 kill_at() {
-    if by_the_server "$1"; then
-        inject_at "$1" "${2:-$folder/$draft_name}" "${3:-1}" error=EIO:signal=STOP
-    else
-        inject_at "$1" "${2:-$folder/$draft_name}" "${3:-1}" signal=KILL
-    fi
+    local injection=signal=KILL
+    ! by_the_server "$1" || injection=error=EIO:signal=STOP
+    inject_at "$1" "${2:-$folder/$draft_name}" "${3:-1}" "$injection"
 }
 
 # save_reached STEP: whether the save has come to the step, where kill_at kills it.

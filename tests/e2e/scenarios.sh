@@ -261,17 +261,15 @@ test_a_failed_call_of_a_save_in_place_leaves_the_settings_as_they_were() {
     : >"$folder/config.ini"
     ln "$folder/config.ini" "$work/second.ini"
     local orange_last=$'[mini]\r\nmini=1\r\n[color]\r\ndeploy=47103'
-    local navy_last=${orange_last/47103/12607488} failure step nth
+    local navy_last=${orange_last/47103/12607488}
     # A longer value takes room after the old end before its write from the start; a shorter one
     # is written first and cut to its length after.
-    for failure in 'write 1' 'write 2' 'flush 1'; do
-        read -r step nth <<<"$failure"
-        fail_in_place "$orange_last" 164,143 "$step" "$nth"
-    done
-    for failure in 'write 1' 'cut 1' 'flush 1'; do
-        read -r step nth <<<"$failure"
-        fail_in_place "$navy_last" 77,97 "$step" "$nth"
-    done
+    fail_in_place "$orange_last" 164,143 write 1
+    fail_in_place "$orange_last" 164,143 write 2
+    fail_in_place "$orange_last" 164,143 flush 1
+    fail_in_place "$navy_last" 77,97 write 1
+    fail_in_place "$navy_last" 77,97 cut 1
+    fail_in_place "$navy_last" 77,97 flush 1
     launch
     choose_color 164,143 $navy
     close_program

@@ -39,7 +39,7 @@ public:
 
     Bytes content;
     std::vector<Bytes> states;  // after each call that succeeded
-    int calls = 0;              // but for reads
+    int calls = 0;              // writes, cuts and flushes
 
 private:
     bool Fails() { return ++calls == failing; }
