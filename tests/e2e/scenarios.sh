@@ -251,6 +251,8 @@ kill_in_place() {
     insist click $main $skin_button until shown $skin
     insist click $skin "$2" until save_reached "$3"
     finish_the_kill
+    # The calls of the step before the one that the kill came at were made.
+    (($4 == 1)) || expect injected '[0-9]+'
     expect reads_as "$5"
     expect nothing_beside_the_settings
 }
